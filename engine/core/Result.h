@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace halvorn {
+
+// What an operation that can fail gives back: a value, or the text of what went wrong. Engine wrappers
+// turn library status codes into these so that nothing above them sees a library's error scheme.
+// The accessors are lower case because `Ok` and `Error` already name the ways to make one.
+template <class T>
+class Result {
+public:
+    static Result Ok(T value) { return Result(std::move(value)); }
+    static Result Error(std::string message) { return Result(ErrorTag{}, std::move(message)); }
+
+    bool ok() const { return _ok; }
+    explicit operator bool() const { return ok(); }
+
+    // The value; for a failed result, a default-constructed one, so a missed check cannot crash.
+    const T& value() const& { return _value ? *_value : Fallback(); }
+    T& value() & {
+        if (!_value) {
+            _value.emplace();
+        }
+        return *_value;
+    }
+    T value() && { return _value ? std::move(*_value) : T{}; }
+    T ValueOr(T fallback) const { return _ok ? *_value : std::move(fallback); }
+
+    // Empty for a successful result.
+    const std::string& error() const { return _error; }
+
+private:
+    struct ErrorTag {};
+    explicit Result(T value) : _value(std::move(value)), _ok(true) {}
+    Result(ErrorTag, std::string message) : _error(std::move(message)) {
+        if (_error.empty()) {
+            _error = "unknown error";  // a failure must never read as "no error text"
+        }
+    }
+
+    static const T& Fallback() {
+        static_assert(std::is_default_constructible_v<T>, "value() of a failed Result needs a default T");
+        static const T fallback{};
+        return fallback;
+    }
+
+    std::optional<T> _value;  // also holds the stand-in handed out by value() after a failure
+    bool _ok = false;
+    std::string _error;
+};
+
+// A Result without a value.
+class Status {
+public:
+    static Status Ok() { return Status(); }
+    static Status Error(std::string message) {
+        Status status;
+        status._failed = true;
+        status._error = message.empty() ? std::string("unknown error") : std::move(message);
+        return status;
+    }
+
+    bool ok() const { return !_failed; }
+    explicit operator bool() const { return ok(); }
+    const std::string& error() const { return _error; }
+
+private:
+    Status() = default;
+
+    bool _failed = false;
+    std::string _error;
+};
+
+}  // namespace halvorn

@@ -1,0 +1,213 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/pool/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/WorldModule.h"
+#include "engine/tween/TweenManager.h"
+
+namespace halvorn {
+
+struct WorldSettings {
+    uint64_t Seed = 1;
+    float FixedDeltaTime = 0.02f;
+    int MaxPhysicsStepsPerFrame = 5;
+    // A frame longer than this (a stall, a breakpoint) advances game time by this much only.
+    float MaximumDeltaTime = 1.0f / 3.0f;
+};
+
+// Everything of one running game: objects, clocks, routines, tweens, pool, assets, input and the
+// modules. One thread. Each frame (`Tick`) runs, in this order:
+//   1. sample input
+//   2. OnStart of every component made live since the last pass
+//   3. physics steps (fixed step, at most MaxPhysicsStepsPerFrame): OnPhysicsStep hooks, then the
+//      modules simulate and dispatch contact events
+//   4. finished path requests are delivered
+//   5. OnStart again, for components made live during 3 and 4
+//   6. OnUpdate
+//   7. routines that are due resume
+//   8. tweens and delayed calls advance (game clock by the scaled delta, real clock by the real delta)
+//   9. OnLateUpdate
+//  10. render
+//  11. end of frame: end-of-frame waits resume, deferred destroys and removals run, modules finish
+// Inside a phase components run in creation order. Hooks may activate, deactivate, create, destroy,
+// spawn and return objects at any point; structural changes to the lists are applied between phases.
+class World {
+public:
+    explicit World(WorldSettings settings = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // A new active object, at the scene root or under a parent (local pose zero).
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    // Builds a template (not pooled) under the parent; its OnCreate hooks run inside this call.
+    GameObject& Instantiate(const ObjectTemplate& objectTemplate, Transform* parent = nullptr);
+    GameObject& Instantiate(const ObjectTemplate& objectTemplate, Vector3 position, Quaternion rotation,
+                            Transform* parent = nullptr);
+
+    // Disables now and frees at the end of the frame; the object stays usable until then.
+    void Destroy(GameObject& object);
+    // Removes a component at the end of the frame; it is disabled at once.
+    void Destroy(Component& component);
+    // Root objects marked persistent survive `UnloadScene`.
+    void MarkPersistent(GameObject& object);
+    // Destroys every object that is not persistent, now, with all their disable and destroy hooks.
+    void UnloadScene();
+
+    const std::vector<GameObject*>& RootObjects() const { return _roots; }
+    // Every T in the world, in scene order (roots in creation order, each tree in hierarchy order).
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (GameObject* root : _roots) {
+            if (root->_destroying || root->_internal)
+                continue;
+            root->GetComponentsInChildren(out, includeInactive);
+        }
+        return out;
+    }
+    template <class T>
+    T* FindFirstObjectOfType(bool includeInactive = false) const {
+        for (GameObject* root : _roots) {
+            if (root->_destroying || root->_internal)
+                continue;
+            if (T* match = root->GetComponentInChildren<T>(includeInactive))
+                return match;
+        }
+        return nullptr;
+    }
+    // The first active object with this name, in scene order.
+    GameObject* FindObject(std::string_view name) const;
+
+    // One frame of `realDeltaSeconds` real time.
+    void Tick(float realDeltaSeconds);
+    // Ticks whole frames of `frameSeconds` until `seconds` of real time have passed.
+    void Advance(float seconds, float frameSeconds = 1.0f / 60.0f);
+
+    // Application moments, delivered by the platform (background, focus loss, quit).
+    void NotifyApplicationPause(bool paused);
+    void NotifyApplicationQuit();
+
+    Time& GetTime() { return _time; }
+    const Time& GetTime() const { return _time; }
+    Random& GetRandom() { return _random; }
+    Input& GetInput() { return _input; }
+    TweenManager& Tweens() { return _tweens; }
+    ObjectPool& Pool() { return _pool; }
+    AssetDatabase& Assets() { return _assets; }
+    RoutineScheduler& Routines() { return _routines; }
+
+    template <class M, class... Args>
+    M& AddModule(Args&&... args) {
+        auto module = std::make_unique<M>(std::forward<Args>(args)...);
+        M& result = *module;
+        _modules.push_back(std::move(module));
+        return result;
+    }
+
+    // Class-wide state kept by game code (registries, single instances) is reset when a world is made
+    // and when it goes, so that each world, and each test, starts clean.
+    static void RegisterClassStateReset(std::function<void()> reset);
+
+    // Objects of the game, not counting the world's and the pool's own containers.
+    size_t ObjectCount() const { return _objectCount - _internalCount; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    friend class ObjectPool;
+
+    void OnComponentAttached(Component& component);
+    void SetActiveInternal(GameObject& object, bool active);
+    void RefreshActivation(GameObject& object);
+    static void CollectActivationChanges(GameObject& node, std::vector<GameObject*>& changed);
+    void UpdateEnableState(Component& component);
+    void SetComponentEnabled(Component& component, bool enabled);
+    void OnParentChanged(GameObject& object, Transform* oldParent);
+    void RunStartPass();
+    template <uint8_t Hook>
+    void RunHookList(std::vector<Component*>& list);
+    void RunPhysicsSteps();
+    void FlushDestroys();
+    void FreeObjects(std::vector<GameObject*>& roots);
+    void CompactLists();
+    void DestroyEverything();
+    void ForEachLiveComponent(const std::function<void(Component&)>& visit);
+    static void RunClassStateResets();
+
+    // Reusable lists for the lifecycle passes, which nest (an OnEnable may activate other objects), so
+    // that switching objects on and off, as the pool does all the time, allocates nothing. A deque,
+    // because growing it keeps the lists of the outer passes where they are.
+    class ScratchList {
+    public:
+        explicit ScratchList(World& world) : _world(&world) {
+            if (world._scratchDepth == world._scratchLists.size())
+                world._scratchLists.emplace_back();
+            _list = &world._scratchLists[world._scratchDepth++];
+        }
+        ~ScratchList() {
+            _list->clear();
+            --_world->_scratchDepth;
+        }
+        ScratchList(const ScratchList&) = delete;
+        ScratchList& operator=(const ScratchList&) = delete;
+        std::vector<GameObject*>& operator*() { return *_list; }
+        std::vector<GameObject*>* operator->() { return _list; }
+
+    private:
+        World* _world;
+        std::vector<GameObject*>* _list;
+    };
+    std::deque<std::vector<GameObject*>> _scratchLists;
+    size_t _scratchDepth = 0;
+
+    WorldSettings _settings;
+    Time _time;
+    Random _random;
+    Input _input;
+    AssetDatabase _assets;
+    TweenManager _tweens;
+    RoutineScheduler _routines;
+    ObjectPool _pool;
+    std::vector<std::unique_ptr<WorldModule>> _modules;
+
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<GameObject*> _roots;
+    GameObject* _staging = nullptr;  // inactive root under which templates are built
+    size_t _objectCount = 0;
+    size_t _internalCount = 0;
+    uint64_t _nextCreationOrder = 1;
+
+    std::vector<Component*> _physicsStepList;
+    std::vector<Component*> _updateList;
+    std::vector<Component*> _lateUpdateList;
+    bool _listsNeedCompaction = false;
+
+    struct PendingStart {
+        Component* Target;
+        HandleId Handle;
+    };
+    std::vector<PendingStart> _startQueue;
+    std::vector<PendingStart> _startBatch;
+
+    std::vector<std::pair<GameObject*, HandleId>> _pendingObjectDestroys;
+    std::vector<std::pair<Component*, HandleId>> _pendingComponentDestroys;
+    double _physicsAccumulator = 0;
+    bool _tearingDown = false;
+};
+
+}  // namespace halvorn

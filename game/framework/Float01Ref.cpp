@@ -1,0 +1,20 @@
+#include "game/framework/Float01Ref.h"
+
+#include <cmath>
+
+namespace halvorn {
+
+float Float01Ref::Clamp(float value) {
+    if (std::isnan(value) || value < 0.0f)
+        return 0.0f;
+    if (value > 1.0f)
+        return 1.0f;
+    return value;
+}
+
+void Float01Ref::SetValue(float value) {
+    _value = Clamp(value);
+    ValueHasChanged();
+}
+
+}  // namespace halvorn

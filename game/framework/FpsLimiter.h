@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace halvorn {
+
+// Caps the frame rate when created: phones otherwise render as fast as they can and run hot.
+class FpsLimiter : public Component {
+public:
+    int TargetFps = 60;
+
+    void OnCreate() override;
+};
+
+}  // namespace halvorn

@@ -1,0 +1,9 @@
+#include "game/framework/RefValue.h"
+
+namespace halvorn {
+
+void RefValue::ValueHasChanged() {
+    OnValueChanged.Invoke();
+}
+
+}  // namespace halvorn
