@@ -21,8 +21,7 @@ int RunHeadless(const HeadlessRunOptions& options) {
     // A frame count wins over seconds; without either the run lasts DEFAULT_SECONDS of game time.
     const double seconds = options.Seconds > 0 ? options.Seconds : DEFAULT_SECONDS;
     auto more = [&] {
-        if (options.Frames > 0)
-            return world.GetTime().FrameCount() < static_cast<uint64_t>(options.Frames);
+        if (options.Frames > 0) return world.GetTime().FrameCount() < static_cast<uint64_t>(options.Frames);
         return world.GetTime().GameTime() + 1e-9 < seconds;
     };
 

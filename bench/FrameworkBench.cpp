@@ -27,8 +27,7 @@ void BM_EventRaise(benchmark::State& state) {
         listener.Response.Add(counter, &Counter::Add);
         object.SetActive(true);
     }
-    for (auto _ : state)
-        event->Raise();
+    for (auto _ : state) event->Raise();
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_EventRaise)->Arg(100);

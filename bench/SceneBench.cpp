@@ -15,11 +15,9 @@ public:
 void BM_FrameTick(benchmark::State& state) {
     World world;
     const auto count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i)
-        world.CreateObject("Spinner").AddComponent<Spinner>();
+    for (int i = 0; i < count; ++i) world.CreateObject("Spinner").AddComponent<Spinner>();
     world.Tick(1.0f / 60.0f);  // first frames: starts
-    for (auto _ : state)
-        world.Tick(1.0f / 60.0f);
+    for (auto _ : state) world.Tick(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_FrameTick)->Arg(10000);

@@ -18,29 +18,19 @@ HandleId HandleTable::Allocate() {
 }
 
 void HandleTable::Release(HandleId id) {
-    if (!IsAlive(id))
-        return;
+    if (!IsAlive(id)) return;
     Slot& slot = Slots()[id.Index];
     slot.Used = false;
     // Skip generation 0 on wrap-around so that a default handle never matches a slot.
-    if (++slot.Generation == 0)
-        slot.Generation = 1;
+    if (++slot.Generation == 0) slot.Generation = 1;
     slot.Lease = 1;
     FreeList().push_back(id.Index);
 }
 
-void HandleTable::EndLease(HandleId id) {
-    if (!IsAlive(id))
-        return;
-    Slot& slot = Slots()[id.Index];
-    if (++slot.Lease == 0)
-        slot.Lease = 1;
-}
 
 size_t HandleTable::LiveCount() {
     size_t count = 0;
-    for (const Slot& slot : Slots())
-        count += slot.Used ? 1 : 0;
+    for (const Slot& slot : Slots()) count += slot.Used ? 1 : 0;
     return count;
 }
 

@@ -39,7 +39,11 @@ public:
         return id.Index != 0 && id.Index < Slots().size() && Slots()[id.Index].Generation == id.Generation;
     }
     static uint32_t Lease(HandleId id) { return IsAlive(id) ? Slots()[id.Index].Lease : 0; }
-    static void EndLease(HandleId id);
+    static void EndLease(HandleId id) {
+        if (!IsAlive(id)) return;
+        uint32_t& lease = Slots()[id.Index].Lease;
+        if (++lease == 0) lease = 1;  // 0 marks a handle that is not bound to a lease
+    }
     static size_t LiveCount();
 
 private:

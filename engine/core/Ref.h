@@ -21,10 +21,8 @@ public:
     Ref(const Ref<U>& other) : _pointer(other.RawPointer()), _id(other.Id()), _lease(other.LeaseNumber()) {}
 
     T* Get() const {
-        if (!HandleTable::IsAlive(_id))
-            return nullptr;
-        if (_lease != 0 && HandleTable::Lease(_id) != _lease)
-            return nullptr;
+        if (!HandleTable::IsAlive(_id)) return nullptr;
+        if (_lease != 0 && HandleTable::Lease(_id) != _lease) return nullptr;
         return _pointer;
     }
     T* operator->() const { return Get(); }

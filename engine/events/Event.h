@@ -75,8 +75,7 @@ public:
         const size_t count = _entries.size();
         for (size_t i = 0; i < count && i < _entries.size(); ++i) {
             Entry& entry = *_entries[i];  // entries are boxed, so this survives additions in the call
-            if (entry.Removed)
-                continue;
+            if (entry.Removed) continue;
             if (!entry.OwnerHandle.IsNone() && !HandleTable::IsAlive(entry.OwnerHandle)) {
                 entry.Removed = true;
                 _needsCompaction = true;
@@ -84,8 +83,7 @@ public:
             }
             entry.Call(args...);
         }
-        if (--_depth == 0 && _needsCompaction)
-            Compact();
+        if (--_depth == 0 && _needsCompaction) Compact();
     }
     void operator()(Args... args) { Invoke(args...); }
 
@@ -100,8 +98,7 @@ public:
     bool HasSubscribers() const { return SubscriberCount() > 0; }
     void Clear() {
         if (_depth > 0) {
-            for (auto& entry : _entries)
-                entry->Removed = true;
+            for (auto& entry : _entries) entry->Removed = true;
             _needsCompaction = true;
         } else {
             _entries.clear();

@@ -39,30 +39,25 @@ std::string_view ToString(KeyCode key) {
 
 std::optional<KeyCode> ParseKeyCode(std::string_view name) {
     for (size_t i = 0; i < std::size(KEY_NAMES); ++i) {
-        if (KEY_NAMES[i] == name)
-            return static_cast<KeyCode>(i);
+        if (KEY_NAMES[i] == name) return static_cast<KeyCode>(i);
     }
     return std::nullopt;
 }
 
 void Input::SetKey(KeyCode key, bool down) {
-    if (Valid(key))
-        _raw[Index(key)] = down;
+    if (Valid(key)) _raw[Index(key)] = down;
 }
 
 void Input::SetPointerButton(int button, bool down) {
-    if (ValidButton(button))
-        _rawPointer[button] = down;
+    if (ValidButton(button)) _rawPointer[button] = down;
 }
 
 void Input::TapKey(KeyCode key) {
-    if (Valid(key))
-        _tapped[Index(key)] = true;
+    if (Valid(key)) _tapped[Index(key)] = true;
 }
 
 void Input::TapPointer(int button) {
-    if (ValidButton(button))
-        _tappedPointer[button] = true;
+    if (ValidButton(button)) _tappedPointer[button] = true;
 }
 
 void Input::Sample() {

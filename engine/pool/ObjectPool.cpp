@@ -7,47 +7,41 @@
 
 namespace halvorn {
 
-Transform& ObjectPool::Container() {
-    if (GameObject* container = _container.Get(); container && !container->IsDestroyed()) {
-        return container->GetTransform();
+ObjectPool::TemplatePool& ObjectPool::PoolOf(const ObjectTemplate& objectTemplate) {
+    // Spawns come in runs of one template; the map's nodes never move, so the last one can be kept.
+    if (&objectTemplate != _lastTemplate) {
+        _lastTemplate = &objectTemplate;
+        _lastPool = &_pools[&objectTemplate];
     }
-    // The container belongs to the current scene, so its instances go with the scene's unload.
-    GameObject& container = _world->CreateObject("[Pool]");
-    container._internal = true;
-    ++_world->_internalCount;
-    container.SetActive(false);
-    _container = container.Handle();
-    return container.GetTransform();
+    return *_lastPool;
 }
 
-GameObject& ObjectPool::MakeInstance(const ObjectTemplate& objectTemplate) {
-    GameObject& instance = _world->CreateObject(objectTemplate.RootName(), &Container());
+GameObject& ObjectPool::MakeInstance(const ObjectTemplate& objectTemplate, TemplatePool& pool) {
+    // Built under the world's inactive staging root, so that no hook runs before Spawn places it.
+    GameObject& instance = _world->CreateObject(objectTemplate.RootName(), &_world->_staging->GetTransform());
     instance._sourceTemplate = &objectTemplate;
     instance._pooledBy = this;
     objectTemplate.Build(instance);
-    // Inactive by its own flag from here on, so that placing it (outside the container) runs no hook
-    // until Spawn switches it on.
     instance._activeSelf = false;
     instance._inPool = true;
-    _pools[&objectTemplate].All.push_back(instance.Handle());
+    _world->MoveToLimbo(instance);
+    pool.All.push_back(instance.Handle());
     return instance;
 }
 
 Ref<GameObject> ObjectPool::Spawn(const ObjectTemplate& objectTemplate, Vector3 position, Quaternion rotation,
                                   Transform* parent) {
-    TemplatePool& pool = _pools[&objectTemplate];
+    TemplatePool& pool = PoolOf(objectTemplate);
     GameObject* instance = nullptr;
     while (!pool.Available.empty() && !instance) {
         instance = pool.Available.back().Get();
         pool.Available.pop_back();
-        if (instance && (instance->IsDestroyed() || !instance->_inPool))
-            instance = nullptr;
+        if (instance && (instance->IsDestroyed() || !instance->_inPool)) instance = nullptr;
     }
-    if (!instance)
-        instance = &MakeInstance(objectTemplate);
+    if (!instance) instance = &MakeInstance(objectTemplate, pool);
 
     instance->_inPool = false;
-    instance->GetTransform().SetParent(parent, false);
+    _world->TakeFromLimbo(*instance, parent);
     instance->GetTransform().SetPositionAndRotation(position, rotation);
     // Activation runs the enable hooks now, before the caller configures this use.
     instance->SetActive(true);
@@ -56,18 +50,15 @@ Ref<GameObject> ObjectPool::Spawn(const ObjectTemplate& objectTemplate, Vector3 
 
 GameObject* ObjectPool::InstanceRoot(GameObject& part) const {
     for (Transform* node = &part.GetTransform(); node; node = node->Parent()) {
-        if (node->GetGameObject()._pooledBy == this)
-            return &node->GetGameObject();
+        if (node->GetGameObject()._pooledBy == this) return &node->GetGameObject();
     }
     return nullptr;
 }
 
 void ObjectPool::EndLeases(GameObject& root) {
     HandleTable::EndLease(root.GetHandleId());
-    for (const auto& component : root.Components())
-        HandleTable::EndLease(component->GetHandleId());
-    for (Transform* child : root.GetTransform().Children())
-        EndLeases(child->GetGameObject());
+    for (const auto& component : root.Components()) HandleTable::EndLease(component->GetHandleId());
+    for (Transform* child : root.GetTransform().Children()) EndLeases(child->GetGameObject());
 }
 
 void ObjectPool::Return(GameObject& part) {
@@ -76,8 +67,7 @@ void ObjectPool::Return(GameObject& part) {
         Log::Write(LogLevel::Warning, "Only pooled instances can go back to the pool", part.Name());
         return;
     }
-    if (instance->_inPool || instance->IsDestroyed())
-        return;
+    if (instance->_inPool || instance->IsDestroyed()) return;
     if (instance->_hasPendingReturn) {
         instance->_hasPendingReturn = false;
         auto pending = _pendingReturns.find(instance->GetHandleId().Index);
@@ -89,8 +79,8 @@ void ObjectPool::Return(GameObject& part) {
     instance->_inPool = true;
     instance->SetActive(false);
     EndLeases(*instance);
-    instance->GetTransform().SetParent(&Container(), false);
-    _pools[instance->_sourceTemplate].Available.push_back(instance->Handle());
+    _world->MoveToLimbo(*instance);
+    PoolOf(*instance->_sourceTemplate).Available.push_back(instance->Handle());
 }
 
 void ObjectPool::Return(Component& part) {
@@ -103,15 +93,13 @@ void ObjectPool::ReturnAfter(GameObject& part, float seconds, TweenClock clock) 
         Log::Write(LogLevel::Warning, "Only pooled instances can go back to the pool", part.Name());
         return;
     }
-    if (instance->_inPool)
-        return;
+    if (instance->_inPool) return;
     // Bound to this use: once the instance has gone back (and maybe come out again for another use),
     // the late call finds its lease ended and leaves the new use alone.
     Ref<GameObject> use = instance->Handle().Leased();
     uint32_t key = instance->GetHandleId().Index;
     auto pending = _pendingReturns.find(key);
-    if (pending != _pendingReturns.end())
-        pending->second.Kill();
+    if (pending != _pendingReturns.end()) pending->second.Kill();
     instance->_hasPendingReturn = true;
     _pendingReturns[key] = _world->Tweens().DelayedCall(
         seconds,
@@ -128,7 +116,7 @@ void ObjectPool::ReturnAfter(GameObject& part, float seconds, TweenClock clock) 
 void ObjectPool::Prewarm(const ObjectTemplate& objectTemplate, size_t count) {
     TemplatePool& pool = _pools[&objectTemplate];
     while (AvailableCount(objectTemplate) < count) {
-        GameObject& instance = MakeInstance(objectTemplate);
+        GameObject& instance = MakeInstance(objectTemplate, pool);
         pool.Available.push_back(instance.Handle());
     }
 }
@@ -143,8 +131,7 @@ bool ObjectPool::IsInPool(const GameObject& object) const {
 
 size_t ObjectPool::InstanceCount(const ObjectTemplate& objectTemplate) const {
     auto found = _pools.find(&objectTemplate);
-    if (found == _pools.end())
-        return 0;
+    if (found == _pools.end()) return 0;
     return static_cast<size_t>(
         std::count_if(found->second.All.begin(), found->second.All.end(),
                       [](const Ref<GameObject>& ref) { return ref.Get() != nullptr; }));
@@ -152,8 +139,7 @@ size_t ObjectPool::InstanceCount(const ObjectTemplate& objectTemplate) const {
 
 size_t ObjectPool::AvailableCount(const ObjectTemplate& objectTemplate) const {
     auto found = _pools.find(&objectTemplate);
-    if (found == _pools.end())
-        return 0;
+    if (found == _pools.end()) return 0;
     return static_cast<size_t>(std::count_if(found->second.Available.begin(), found->second.Available.end(),
                                              [](const Ref<GameObject>& ref) {
                                                  const GameObject* object = ref.Get();
@@ -161,12 +147,20 @@ size_t ObjectPool::AvailableCount(const ObjectTemplate& objectTemplate) const {
                                              }));
 }
 
+void ObjectPool::CollectWaitingInstances(std::vector<GameObject*>& out) const {
+    for (const auto& [objectTemplate, pool] : _pools) {
+        for (const Ref<GameObject>& instance : pool.All) {
+            GameObject* object = instance.Get();
+            if (object && object->_inLimbo) out.push_back(object);
+        }
+    }
+}
+
 std::vector<std::pair<std::string, size_t>> ObjectPool::Sizes() const {
     std::vector<std::pair<std::string, size_t>> sizes;
     for (const auto& [objectTemplate, pool] : _pools) {
         size_t count = InstanceCount(*objectTemplate);
-        if (count > 0)
-            sizes.emplace_back(objectTemplate->RootName(), count);
+        if (count > 0) sizes.emplace_back(objectTemplate->RootName(), count);
     }
     std::sort(sizes.begin(), sizes.end());
     return sizes;

@@ -24,8 +24,8 @@ class Transform;
 // - Spawn places and parents an instance, then activates it inside the call: its OnEnable hooks run
 //   before the caller writes anything, with the fields of the instance's previous use. OnCreate and
 //   OnStart run once per instance, not per use.
-// - Return deactivates the instance, moves it under the pool's own container (outside every game
-//   hierarchy, so searches below a game node never find it), ends the lease of every handle taken for
+// - Return deactivates the instance and takes it out of every hierarchy (no parent, not a root, so no
+//   search below a game node or over the scene finds it), ends the lease of every handle taken for
 //   that use and cancels its pending delayed return. Returning an instance that is already back is a
 //   no-op.
 class ObjectPool {
@@ -55,6 +55,8 @@ public:
     size_t AvailableCount(const ObjectTemplate& objectTemplate) const;
     // Template name to the number of instances the pool holds (in use or waiting), sorted by name.
     std::vector<std::pair<std::string, size_t>> Sizes() const;
+    // Instances waiting in the pool, which the world frees with the scene that made them.
+    void CollectWaitingInstances(std::vector<GameObject*>& out) const;
 
 private:
     struct TemplatePool {
@@ -63,13 +65,14 @@ private:
     };
 
     GameObject* InstanceRoot(GameObject& part) const;
-    GameObject& MakeInstance(const ObjectTemplate& objectTemplate);
-    Transform& Container();
+    TemplatePool& PoolOf(const ObjectTemplate& objectTemplate);
+    GameObject& MakeInstance(const ObjectTemplate& objectTemplate, TemplatePool& pool);
     static void EndLeases(GameObject& root);
 
     World* _world;
-    Ref<GameObject> _container;
     std::unordered_map<const ObjectTemplate*, TemplatePool> _pools;
+    const ObjectTemplate* _lastTemplate = nullptr;
+    TemplatePool* _lastPool = nullptr;
     std::unordered_map<uint32_t, TweenHandle> _pendingReturns;  // by instance handle index
 };
 
@@ -78,8 +81,7 @@ Ref<T> ObjectPool::Spawn(const ObjectTemplate& objectTemplate, Vector3 position,
                          Transform* parent) {
     Ref<GameObject> instance = Spawn(objectTemplate, position, rotation, parent);
     T* component = instance ? instance->GetComponent<T>() : nullptr;
-    if (!component)
-        return {};
+    if (!component) return {};
     return Ref<T>(component, component->GetHandleId()).Leased();
 }
 

@@ -17,10 +17,8 @@ void ResponseList::Invoke() const {
     // function alive while it runs.
     for (size_t i = 0; i < _calls.size(); ++i) {
         const Call& call = _calls[i];
-        if (!call.Target.IsNone() && !HandleTable::IsAlive(call.Target))
-            continue;
-        if (!call.Invoke)
-            continue;
+        if (!call.Target.IsNone() && !HandleTable::IsAlive(call.Target)) continue;
+        if (!call.Invoke) continue;
         std::function<void()> invoke = call.Invoke;
         invoke();
     }

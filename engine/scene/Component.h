@@ -100,8 +100,7 @@ constexpr uint8_t HookMaskOf() {
     uint8_t mask = 0;
     if constexpr (!std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>)
         mask |= HOOK_PHYSICS_STEP;
-    if constexpr (!std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>)
-        mask |= HOOK_UPDATE;
+    if constexpr (!std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>) mask |= HOOK_UPDATE;
     if constexpr (!std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()>)
         mask |= HOOK_LATE_UPDATE;
     return mask;

@@ -8,14 +8,12 @@ GameObject::GameObject(World& world, std::string name)
     : _world(&world), _name(std::move(name)), _handle(HandleTable::Allocate()), _transform(*this) {}
 
 GameObject::~GameObject() {
-    for (const auto& component : _components)
-        HandleTable::Release(component->_handle);
+    for (const auto& component : _components) HandleTable::Release(component->_handle);
     HandleTable::Release(_handle);
 }
 
 void GameObject::SetActive(bool active) {
-    if (_activeSelf == active)
-        return;
+    if (_activeSelf == active) return;
     _world->SetActiveInternal(*this, active);
 }
 
@@ -25,8 +23,7 @@ void GameObject::SetLayer(int layer) {
 
 bool GameObject::IsPersistent() const {
     const Transform* node = &_transform;
-    while (node->Parent())
-        node = node->Parent();
+    while (node->Parent()) node = node->Parent();
     return node->GetGameObject()._persistent;
 }
 
@@ -48,8 +45,7 @@ World& Component::GetWorld() const {
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (_enabled == enabled)
-        return;
+    if (_enabled == enabled) return;
     _object->GetWorld().SetComponentEnabled(*this, enabled);
 }
 

@@ -60,48 +60,39 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components) {
-            if (component->_destroyed)
-                continue;
-            if (T* match = dynamic_cast<T*>(component.get()))
-                return match;
+            if (component->_destroyed) continue;
+            if (T* match = dynamic_cast<T*>(component.get())) return match;
         }
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& component : _components) {
-            if (component->_destroyed)
-                continue;
-            if (T* match = dynamic_cast<T*>(component.get()))
-                out.push_back(match);
+            if (component->_destroyed) continue;
+            if (T* match = dynamic_cast<T*>(component.get())) out.push_back(match);
         }
     }
     // This object first, then each ancestor: the first match walking up.
     template <class T>
     T* GetComponentInParent() const {
         for (const Transform* node = &_transform; node; node = node->Parent()) {
-            if (T* match = node->GetGameObject().GetComponent<T>())
-                return match;
+            if (T* match = node->GetGameObject().GetComponent<T>()) return match;
         }
         return nullptr;
     }
     // This object and its descendants in depth-first pre-order (hierarchy order).
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !_activeInHierarchy)
-            return nullptr;
-        if (T* match = GetComponent<T>())
-            return match;
+        if (!includeInactive && !_activeInHierarchy) return nullptr;
+        if (T* match = GetComponent<T>()) return match;
         for (const Transform* child : _transform.Children()) {
-            if (T* match = child->GetGameObject().GetComponentInChildren<T>(includeInactive))
-                return match;
+            if (T* match = child->GetGameObject().GetComponentInChildren<T>(includeInactive)) return match;
         }
         return nullptr;
     }
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-        if (!includeInactive && !_activeInHierarchy)
-            return;
+        if (!includeInactive && !_activeInHierarchy) return;
         GetComponents(out);
         for (const Transform* child : _transform.Children()) {
             child->GetGameObject().GetComponentsInChildren(out, includeInactive);
@@ -141,6 +132,9 @@ private:
     bool _freeing = false;
     bool _internal = false;  // the world's and the pool's own containers: never found by searches
     size_t _worldIndex = 0;
+    static constexpr size_t NOT_A_ROOT = static_cast<size_t>(-1);
+    size_t _rootIndex = NOT_A_ROOT;
+    bool _inLimbo = false;
 };
 
 template <class T>

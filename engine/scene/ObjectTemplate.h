@@ -27,8 +27,7 @@ public:
         _builder = std::move(builder);
     }
     void Build(GameObject& root) const {
-        if (_builder)
-            _builder(root);
+        if (_builder) _builder(root);
     }
 
 private:

@@ -62,8 +62,7 @@ public:
 private:
     explicit Routine(Handle handle) : _handle(handle) {}
     void Reset() {
-        if (_handle)
-            _handle.destroy();
+        if (_handle) _handle.destroy();
         _handle = {};
     }
     Handle _handle;

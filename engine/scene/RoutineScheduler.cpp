@@ -73,8 +73,7 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
-    if (!routine.IsValid())
-        return {};
+    if (!routine.IsValid()) return {};
     if (!owner.GetGameObject().ActiveInHierarchy()) {
         Log::Write(LogLevel::Warning, "A routine cannot start on an inactive object",
                    owner.GetGameObject().Name());
@@ -96,9 +95,10 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     ++_passDepth;
     Drive(started);
     --_passDepth;
-    if (_passDepth == 0)
-        Compact();
-    return started.Finished ? RoutineHandle{} : result;
+    // Read before compacting: a routine that ended at once has no record after it.
+    if (started.Finished) result = {};
+    if (_passDepth == 0) Compact();
+    return result;
 }
 
 void RoutineScheduler::Drive(RoutineRecord& record) {
@@ -106,81 +106,64 @@ void RoutineScheduler::Drive(RoutineRecord& record) {
     while (!record.Stack.empty() && !record.StopRequested) {
         Routine::Handle top = record.Stack.back();
         top.resume();
-        if (record.StopRequested)
-            break;
+        if (record.StopRequested) break;
         if (top.done()) {
             top.destroy();
             record.Stack.pop_back();
             continue;  // the outer routine goes on at once
         }
-        if (record.Stack.back() != top)
-            continue;  // it awaited an inner routine: run that now
-        break;         // waiting
+        if (record.Stack.back() != top) continue;  // it awaited an inner routine: run that now
+        break;                                     // waiting
     }
     record.Running = false;
-    if (record.StopRequested || record.Stack.empty())
-        Finish(record);
+    if (record.StopRequested || record.Stack.empty()) Finish(record);
 }
 
 void RoutineScheduler::Finish(RoutineRecord& record) {
-    if (record.Finished)
-        return;
+    if (record.Finished) return;
     record.Finished = true;
     if (HandleTable::IsAlive(record.OwnerHandle) && record.Owner->_routineCount > 0)
         --record.Owner->_routineCount;
-    for (size_t i = record.Stack.size(); i-- > 0;)
-        record.Stack[i].destroy();
+    for (size_t i = record.Stack.size(); i-- > 0;) record.Stack[i].destroy();
     record.Stack.clear();
     _needsCompaction = true;
 }
 
 void RoutineScheduler::Stop(RoutineHandle routine) {
-    if (routine.IsNone())
-        return;
+    if (routine.IsNone()) return;
     for (auto& record : _records) {
-        if (record->Id != routine.Id || record->Finished)
-            continue;
+        if (record->Id != routine.Id || record->Finished) continue;
         record->StopRequested = true;
         // A routine that stops itself is finished once it gives control back.
-        if (!record->Running)
-            Finish(*record);
+        if (!record->Running) Finish(*record);
         break;
     }
-    if (_passDepth == 0)
-        Compact();
+    if (_passDepth == 0) Compact();
 }
 
 void RoutineScheduler::StopAllOf(const Component& owner) {
-    if (owner._routineCount == 0)
-        return;
+    if (owner._routineCount == 0) return;
     bool any = false;
     for (auto& record : _records) {
-        if (record->Owner != &owner || record->Finished)
-            continue;
+        if (record->Owner != &owner || record->Finished) continue;
         record->StopRequested = true;
-        if (!record->Running)
-            Finish(*record);
+        if (!record->Running) Finish(*record);
         any = true;
     }
-    if (any && _passDepth == 0)
-        Compact();
+    if (any && _passDepth == 0) Compact();
 }
 
 void RoutineScheduler::StopAll() {
     for (auto& record : _records) {
         record->StopRequested = true;
-        if (!record->Running)
-            Finish(*record);
+        if (!record->Running) Finish(*record);
     }
-    if (_passDepth == 0)
-        Compact();
+    if (_passDepth == 0) Compact();
 }
 
 bool RoutineScheduler::IsDue(const Routine::promise_type& promise, Pass pass) const {
-    if (pass == Pass::EndOfFrame)
-        return promise.Wait == RoutineWait::EndOfFrame;
-    if (promise.SuspendFrame >= _time->FrameCount())
-        return false;  // never in the frame it waited in
+    if (pass == Pass::EndOfFrame) return promise.Wait == RoutineWait::EndOfFrame;
+    if (promise.SuspendFrame >= _time->FrameCount()) return false;  // never in the frame it waited in
     switch (promise.Wait) {
         case RoutineWait::None:
         case RoutineWait::NextFrame:
@@ -203,19 +186,16 @@ void RoutineScheduler::ResumePass(Pass pass) {
     const size_t count = _records.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineRecord& record = *_records[i];
-        if (record.Finished || record.Running || record.Stack.empty())
-            continue;
+        if (record.Finished || record.Running || record.Stack.empty()) continue;
         if (!HandleTable::IsAlive(record.OwnerHandle)) {
             Finish(record);
             continue;
         }
-        if (!IsDue(record.Stack.back().promise(), pass))
-            continue;
+        if (!IsDue(record.Stack.back().promise(), pass)) continue;
         Drive(record);
     }
     --_passDepth;
-    if (_passDepth == 0)
-        Compact();
+    if (_passDepth == 0) Compact();
 }
 
 void RoutineScheduler::ResumeDue() {
@@ -227,8 +207,7 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::Compact() {
-    if (!_needsCompaction)
-        return;
+    if (!_needsCompaction) return;
     std::erase_if(_records, [](const std::unique_ptr<RoutineRecord>& record) { return record->Finished; });
     _needsCompaction = false;
 }

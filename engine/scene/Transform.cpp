@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -14,8 +15,12 @@ Vector3 DivideSafe(Vector3 value, Vector3 by) {
     return Vector3{divide(value.x, by.x), divide(value.y, by.y), divide(value.z, by.z)};
 }
 
-Vector3 Multiply(Vector3 a, Vector3 b) {
-    return Vector3{a.x * b.x, a.y * b.y, a.z * b.z};
+Vector3 Multiply(Vector3 a, Vector3 b) { return Vector3{a.x * b.x, a.y * b.y, a.z * b.z}; }
+
+// Rotations that arrive already of unit length (nearly all) skip the square root.
+Quaternion Unit(Quaternion q) {
+    float sqrLength = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+    return std::fabs(sqrLength - 1.0f) < 1e-5f ? q : q.Normalized();
 }
 
 }  // namespace
@@ -24,13 +29,11 @@ void Transform::MarkWorldDirty() {
     // Always the whole subtree: whoever mirrors poses clears HasChanged node by node.
     _worldDirty = true;
     HasChanged = true;
-    for (Transform* child : _children)
-        child->MarkWorldDirty();
+    for (Transform* child : _children) child->MarkWorldDirty();
 }
 
 void Transform::UpdateWorldCache() const {
-    if (!_worldDirty)
-        return;
+    if (!_worldDirty) return;
     if (_parent) {
         _parent->UpdateWorldCache();
         _worldRotation = _parent->_worldRotation * _localRotation;
@@ -51,7 +54,7 @@ void Transform::SetLocalPosition(Vector3 position) {
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
-    _localRotation = rotation.Normalized();
+    _localRotation = Unit(rotation);
     MarkWorldDirty();
 }
 
@@ -62,7 +65,7 @@ void Transform::SetLocalScale(Vector3 scale) {
 
 void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
     _localPosition = position;
-    _localRotation = rotation.Normalized();
+    _localRotation = Unit(rotation);
     MarkWorldDirty();
 }
 
@@ -87,17 +90,17 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 void Transform::SetRotation(Quaternion rotation) {
-    _localRotation = (_parent ? Quaternion::Inverse(_parent->Rotation()) * rotation : rotation).Normalized();
+    _localRotation = Unit(_parent ? Quaternion::Inverse(_parent->Rotation()) * rotation : rotation);
     MarkWorldDirty();
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     if (_parent) {
         _localPosition = _parent->InverseTransformPoint(position);
-        _localRotation = (Quaternion::Inverse(_parent->Rotation()) * rotation).Normalized();
+        _localRotation = Unit(Quaternion::Inverse(_parent->Rotation()) * rotation);
     } else {
         _localPosition = position;
-        _localRotation = rotation.Normalized();
+        _localRotation = Unit(rotation);
     }
     MarkWorldDirty();
 }
@@ -140,15 +143,13 @@ void Transform::Rotate(Vector3 eulerDegrees, Space space) {
 
 void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
     Vector3 forward = worldPoint - Position();
-    if (forward.SqrLength() < 1e-12f)
-        return;
+    if (forward.SqrLength() < 1e-12f) return;
     SetRotation(Quaternion::LookRotation(forward, worldUp));
 }
 
 Transform* Transform::Root() {
     Transform* node = this;
-    while (node->_parent)
-        node = node->_parent;
+    while (node->_parent) node = node->_parent;
     return node;
 }
 
@@ -163,8 +164,7 @@ size_t Transform::SiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(size_t index) {
-    if (!_parent)
-        return;
+    if (!_parent) return;
     auto& siblings = _parent->_children;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     index = std::min(index, siblings.size());
@@ -173,27 +173,22 @@ void Transform::SetSiblingIndex(size_t index) {
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* node = this; node; node = node->_parent) {
-        if (node == &ancestor)
-            return true;
+        if (node == &ancestor) return true;
     }
     return false;
 }
 
 Transform* Transform::Find(std::string_view childName) const {
     for (Transform* child : _children) {
-        if (child->_owner->Name() == childName)
-            return child;
+        if (child->_owner->Name() == childName) return child;
     }
     return nullptr;
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorldPose) {
-    if (parent == _parent)
-        return;
-    if (parent && parent->IsChildOf(*this))
-        return;  // a node cannot go under its own subtree
-    if (parent && &parent->GetGameObject().GetWorld() != &_owner->GetWorld())
-        return;
+    if (parent == _parent) return;
+    if (parent && parent->IsChildOf(*this)) return;  // a node cannot go under its own subtree
+    if (parent && &parent->GetGameObject().GetWorld() != &_owner->GetWorld()) return;
 
     Vector3 position, scale;
     Quaternion rotation;
@@ -209,13 +204,12 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     }
     _parent = parent;
-    if (_parent)
-        _parent->_children.push_back(this);
+    if (_parent) _parent->_children.push_back(this);
 
     if (keepWorldPose) {
         if (_parent) {
             _localPosition = _parent->InverseTransformPoint(position);
-            _localRotation = (Quaternion::Inverse(_parent->Rotation()) * rotation).Normalized();
+            _localRotation = Unit(Quaternion::Inverse(_parent->Rotation()) * rotation);
             _localScale = DivideSafe(scale, _parent->LossyScale());
         } else {
             _localPosition = position;

@@ -17,8 +17,7 @@ std::vector<std::function<void()>>& ClassStateResets() {
 // Depth-first pre-order: the hierarchy order that searches and lifecycle passes use.
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
-    for (Transform* child : root.GetTransform().Children())
-        CollectSubtree(child->GetGameObject(), out);
+    for (Transform* child : root.GetTransform().Children()) CollectSubtree(child->GetGameObject(), out);
 }
 
 }  // namespace
@@ -28,14 +27,12 @@ void World::RegisterClassStateReset(std::function<void()> reset) {
 }
 
 void World::RunClassStateResets() {
-    for (const auto& reset : ClassStateResets())
-        reset();
+    for (const auto& reset : ClassStateResets()) reset();
 }
 
 World::World(WorldSettings settings)
     : _settings(settings), _random(settings.Seed), _tweens(), _routines(_time), _pool(*this) {
-    if (!(_settings.FixedDeltaTime > 0.0f))
-        _settings.FixedDeltaTime = 0.02f;
+    if (!(_settings.FixedDeltaTime > 0.0f)) _settings.FixedDeltaTime = 0.02f;
     _settings.MaxPhysicsStepsPerFrame = std::max(1, _settings.MaxPhysicsStepsPerFrame);
     _time._fixedDeltaTime = _settings.FixedDeltaTime;
     _tweens.SetSeed(settings.Seed);
@@ -51,7 +48,7 @@ World::World(WorldSettings settings)
 World::~World() {
     DestroyEverything();
     _routines.StopAll();
-    _tweens.KillAll();
+    // Tweens are freed by their manager without calling back: what their callbacks hold is gone.
     _modules.clear();
     RunClassStateResets();
 }
@@ -67,7 +64,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
         parent->_children.push_back(&created._transform);
         created._activeInHierarchy = parent->GetGameObject()._activeInHierarchy;
     } else {
-        _roots.push_back(&created);
+        AddRoot(created);
         created._activeInHierarchy = true;
     }
     return created;
@@ -93,12 +90,9 @@ GameObject& World::Instantiate(const ObjectTemplate& objectTemplate, Vector3 pos
 
 void World::OnComponentAttached(Component& component) {
     component._creationOrder = _nextCreationOrder++;
-    if (component._hookMask & detail::HOOK_PHYSICS_STEP)
-        _physicsStepList.push_back(&component);
-    if (component._hookMask & detail::HOOK_UPDATE)
-        _updateList.push_back(&component);
-    if (component._hookMask & detail::HOOK_LATE_UPDATE)
-        _lateUpdateList.push_back(&component);
+    if (component._hookMask & detail::HOOK_PHYSICS_STEP) _physicsStepList.push_back(&component);
+    if (component._hookMask & detail::HOOK_UPDATE) _updateList.push_back(&component);
+    if (component._hookMask & detail::HOOK_LATE_UPDATE) _lateUpdateList.push_back(&component);
     GameObject& object = component.GetGameObject();
     if (object._activeInHierarchy && !object._destroying) {
         component._created = true;
@@ -111,8 +105,7 @@ void World::UpdateEnableState(Component& component) {
     const GameObject& object = component.GetGameObject();
     bool shouldRun = component._created && component._enabled && !component._destroyed &&
                      object._activeInHierarchy && !object._destroying;
-    if (shouldRun == component._enableHookRan)
-        return;
+    if (shouldRun == component._enableHookRan) return;
     component._enableHookRan = shouldRun;
     if (shouldRun) {
         if (!component._started && !component._startQueued) {
@@ -136,12 +129,55 @@ void World::SetActiveInternal(GameObject& object, bool active) {
 }
 
 void World::OnParentChanged(GameObject& object, Transform*) {
-    bool isRoot = object._transform._parent == nullptr;
-    auto found = std::find(_roots.begin(), _roots.end(), &object);
-    if (isRoot && found == _roots.end())
-        _roots.push_back(&object);
-    if (!isRoot && found != _roots.end())
-        _roots.erase(found);
+    bool isRoot = object._transform._parent == nullptr && !object._inLimbo;
+    bool listed = object._rootIndex != GameObject::NOT_A_ROOT;
+    if (isRoot && !listed) AddRoot(object);
+    if (!isRoot && listed) RemoveRoot(object);
+    RefreshActivation(object);
+}
+
+void World::AddRoot(GameObject& object) {
+    object._rootIndex = _roots.size();
+    _roots.push_back(&object);
+}
+
+void World::RemoveRoot(GameObject& object) {
+    if (object._rootIndex == GameObject::NOT_A_ROOT) return;
+    _roots[object._rootIndex] = nullptr;
+    object._rootIndex = GameObject::NOT_A_ROOT;
+    ++_rootHoles;
+}
+
+void World::CompactRoots() const {
+    if (_rootHoles == 0) return;
+    std::erase(_roots, nullptr);
+    for (size_t i = 0; i < _roots.size(); ++i) _roots[i]->_rootIndex = i;
+    _rootHoles = 0;
+}
+
+void World::MoveToLimbo(GameObject& object) {
+    Transform& node = object._transform;
+    if (node._parent) {
+        auto& siblings = node._parent->_children;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), &node));
+        node._parent = nullptr;
+    }
+    RemoveRoot(object);
+    object._inLimbo = true;
+    node.MarkWorldDirty();
+    RefreshActivation(object);
+}
+
+void World::TakeFromLimbo(GameObject& object, Transform* parent) {
+    object._inLimbo = false;
+    Transform& node = object._transform;
+    if (parent) {
+        node._parent = parent;
+        parent->_children.push_back(&node);
+    } else {
+        AddRoot(object);
+    }
+    node.MarkWorldDirty();
     RefreshActivation(object);
 }
 
@@ -149,8 +185,7 @@ void World::CollectActivationChanges(GameObject& node, std::vector<GameObject*>&
     const Transform* parent = node._transform._parent;
     bool parentActive = parent ? parent->GetGameObject()._activeInHierarchy : true;
     bool active = parentActive && node._activeSelf && !node._destroying;
-    if (active == node._activeInHierarchy)
-        return;  // and so is every node below it
+    if (active == node._activeInHierarchy) return;  // and so is every node below it
     node._activeInHierarchy = active;
     changed.push_back(&node);
     for (Transform* child : node._transform.Children())
@@ -161,8 +196,7 @@ void World::RefreshActivation(GameObject& object) {
     const Transform* parent = object._transform._parent;
     bool parentActive = parent ? parent->GetGameObject()._activeInHierarchy : true;
     bool active = parentActive && object._activeSelf && !object._destroying;
-    if (active == object._activeInHierarchy)
-        return;
+    if (active == object._activeInHierarchy) return;
 
     // Flip the flags of the whole affected subtree first, so that every hook below sees the final
     // state of the hierarchy; then run the hooks in hierarchy order.
@@ -186,34 +220,28 @@ void World::RefreshActivation(GameObject& object) {
     for (GameObject* node : *changed) {
         for (size_t i = 0; i < node->_components.size(); ++i) {
             Component& component = *node->_components[i];
-            if (!node->_activeInHierarchy || node->_destroying)
-                break;
-            if (component._created || component._destroyed)
-                continue;
+            if (!node->_activeInHierarchy || node->_destroying) break;
+            if (component._created || component._destroyed) continue;
             component._created = true;
             component.OnCreate();
         }
     }
     for (GameObject* node : *changed) {
-        for (size_t i = 0; i < node->_components.size(); ++i)
-            UpdateEnableState(*node->_components[i]);
+        for (size_t i = 0; i < node->_components.size(); ++i) UpdateEnableState(*node->_components[i]);
     }
 }
 
 void World::Destroy(GameObject& object) {
-    if (object._destroying || &object == _staging)
-        return;
+    if (object._destroying || &object == _staging) return;
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
-    for (GameObject* node : subtree)
-        node->_destroying = true;
+    for (GameObject* node : subtree) node->_destroying = true;
     _pendingObjectDestroys.emplace_back(&object, object._handle);
     // Deactivate in hierarchy order, exactly as SetActive(false) would.
     for (GameObject* node : subtree) {
         bool wasActive = node->_activeInHierarchy;
         node->_activeInHierarchy = false;
-        if (!wasActive)
-            continue;
+        if (!wasActive) continue;
         for (size_t i = 0; i < node->_components.size(); ++i) {
             Component& component = *node->_components[i];
             _routines.StopAllOf(component);
@@ -223,8 +251,7 @@ void World::Destroy(GameObject& object) {
 }
 
 void World::Destroy(Component& component) {
-    if (component._destroyed)
-        return;
+    if (component._destroyed) return;
     component._destroyed = true;
     _routines.StopAllOf(component);
     UpdateEnableState(component);
@@ -239,19 +266,22 @@ void World::MarkPersistent(GameObject& object) {
 void World::UnloadScene() {
     std::vector<GameObject*> doomed;
     for (GameObject* root : _roots) {
-        if (!root->_persistent)
-            doomed.push_back(root);
+        if (root && !root->_persistent) doomed.push_back(root);
     }
-    for (GameObject* root : doomed)
-        Destroy(*root);
+    for (GameObject* root : doomed) Destroy(*root);
+    // Instances waiting in the pool belong to the scene that made them.
+    _pool.CollectWaitingInstances(doomed);
     FreeObjects(doomed);
 }
 
 void World::DestroyEverything() {
     _tearingDown = true;
-    std::vector<GameObject*> all(_roots.begin(), _roots.end());
-    for (GameObject* root : all)
-        Destroy(*root);
+    std::vector<GameObject*> all;
+    for (GameObject* root : _roots) {
+        if (root) all.push_back(root);
+    }
+    for (GameObject* root : all) Destroy(*root);
+    _pool.CollectWaitingInstances(all);
     _staging->_destroying = true;
     FreeObjects(all);
     _tearingDown = false;
@@ -259,14 +289,12 @@ void World::DestroyEverything() {
 
 void World::FreeObjects(std::vector<GameObject*>& roots) {
     std::vector<GameObject*> doomed;
-    for (GameObject* root : roots)
-        CollectSubtree(*root, doomed);
+    for (GameObject* root : roots) CollectSubtree(*root, doomed);
     // OnDestroy for the whole batch before anything is freed: a hook may still read its neighbours.
     for (GameObject* node : doomed) {
         for (size_t i = 0; i < node->_components.size(); ++i) {
             Component& component = *node->_components[i];
-            if (!component._created)
-                continue;
+            if (!component._created) continue;
             component._created = false;
             component._destroyed = true;
             component.OnDestroy();
@@ -274,8 +302,7 @@ void World::FreeObjects(std::vector<GameObject*>& roots) {
     }
     for (GameObject* node : doomed) {
         node->_freeing = true;
-        for (auto& module : _modules)
-            module->OnObjectFreed(*node);
+        for (auto& module : _modules) module->OnObjectFreed(*node);
         _tweens.KillTweensOf(&node->_transform);
         for (const auto& component : node->_components) {
             _tweens.KillTweensOf(component.get());
@@ -298,9 +325,7 @@ void World::FreeObjects(std::vector<GameObject*>& roots) {
             siblings.erase(std::find(siblings.begin(), siblings.end(), &node));
             node._parent = nullptr;
         } else {
-            auto found = std::find(_roots.begin(), _roots.end(), root);
-            if (found != _roots.end())
-                _roots.erase(found);
+            RemoveRoot(*root);
         }
     }
     for (size_t i = doomed.size(); i-- > 0;) {
@@ -313,8 +338,7 @@ void World::FreeObjects(std::vector<GameObject*>& roots) {
         }
         _objects.pop_back();
         --_objectCount;
-        if (node->_internal)
-            --_internalCount;
+        if (node->_internal) --_internalCount;
         owned.reset();
     }
 }
@@ -324,8 +348,7 @@ void World::FlushDestroys() {
         auto pending = std::move(_pendingComponentDestroys);
         _pendingComponentDestroys.clear();
         for (auto& [component, handle] : pending) {
-            if (!HandleTable::IsAlive(handle))
-                continue;
+            if (!HandleTable::IsAlive(handle)) continue;
             if (component->_created) {
                 component->_created = false;
                 component->OnDestroy();
@@ -352,14 +375,12 @@ void World::FlushDestroys() {
         _pendingObjectDestroys.clear();
         std::vector<GameObject*> roots;
         for (auto& [object, handle] : pending) {
-            if (HandleTable::IsAlive(handle))
-                roots.push_back(object);
+            if (HandleTable::IsAlive(handle)) roots.push_back(object);
         }
         // A root whose ancestor goes too is freed with that ancestor.
         std::erase_if(roots, [&roots](GameObject* candidate) {
             for (GameObject* other : roots) {
-                if (other != candidate && candidate->_transform.IsChildOf(other->_transform))
-                    return true;
+                if (other != candidate && candidate->_transform.IsChildOf(other->_transform)) return true;
             }
             return false;
         });
@@ -368,25 +389,20 @@ void World::FlushDestroys() {
 }
 
 void World::CompactLists() {
-    if (!_listsNeedCompaction)
-        return;
-    for (auto list : {&_physicsStepList, &_updateList, &_lateUpdateList})
-        std::erase(*list, nullptr);
+    if (!_listsNeedCompaction) return;
+    for (auto list : {&_physicsStepList, &_updateList, &_lateUpdateList}) std::erase(*list, nullptr);
     _listsNeedCompaction = false;
 }
 
 void World::RunStartPass() {
-    if (_startQueue.empty())
-        return;
+    if (_startQueue.empty()) return;
     // Only what was queued before the pass: a component made inside an OnStart starts at the next pass.
     _startBatch.swap(_startQueue);
     for (PendingStart& pending : _startBatch) {
-        if (!HandleTable::IsAlive(pending.Handle))
-            continue;
+        if (!HandleTable::IsAlive(pending.Handle)) continue;
         Component& component = *pending.Target;
         component._startQueued = false;
-        if (component._started || !component._enableHookRan)
-            continue;
+        if (component._started || !component._enableHookRan) continue;
         component._started = true;
         component.OnStart();
     }
@@ -400,14 +416,10 @@ void World::RunHookList(std::vector<Component*>& list) {
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Component* component = list[i];
-        if (!component || !component->_started || !component->_enableHookRan)
-            continue;
-        if constexpr (Hook == detail::HOOK_PHYSICS_STEP)
-            component->OnPhysicsStep();
-        if constexpr (Hook == detail::HOOK_UPDATE)
-            component->OnUpdate();
-        if constexpr (Hook == detail::HOOK_LATE_UPDATE)
-            component->OnLateUpdate();
+        if (!component || !component->_started || !component->_enableHookRan) continue;
+        if constexpr (Hook == detail::HOOK_PHYSICS_STEP) component->OnPhysicsStep();
+        if constexpr (Hook == detail::HOOK_UPDATE) component->OnUpdate();
+        if constexpr (Hook == detail::HOOK_LATE_UPDATE) component->OnLateUpdate();
     }
 }
 
@@ -420,23 +432,19 @@ void World::RunPhysicsSteps() {
         _time._inPhysicsStep = true;
         _time._deltaTime = step;
         RunHookList<detail::HOOK_PHYSICS_STEP>(_physicsStepList);
-        for (auto& module : _modules)
-            module->SimulatePhysics(step);
+        for (auto& module : _modules) module->SimulatePhysics(step);
         _time._inPhysicsStep = false;
         _physicsAccumulator -= step;
         ++steps;
     }
     // Beyond the cap the game slows down instead of spiralling: the backlog is dropped.
-    if (_physicsAccumulator >= step)
-        _physicsAccumulator = std::fmod(_physicsAccumulator, step);
-    if (_physicsAccumulator < 0)
-        _physicsAccumulator = 0;
+    if (_physicsAccumulator >= step) _physicsAccumulator = std::fmod(_physicsAccumulator, step);
+    if (_physicsAccumulator < 0) _physicsAccumulator = 0;
     _time._deltaTime = _time._frameDeltaTime;
 }
 
 void World::Tick(float realDeltaSeconds) {
-    if (!std::isfinite(realDeltaSeconds) || realDeltaSeconds < 0)
-        realDeltaSeconds = 0;
+    if (!std::isfinite(realDeltaSeconds) || realDeltaSeconds < 0) realDeltaSeconds = 0;
     ++_time._frameCount;
     _time._unscaledDeltaTime = realDeltaSeconds;
     _time._frameDeltaTime = std::min(realDeltaSeconds, _settings.MaximumDeltaTime) * _time._timeScale;
@@ -447,47 +455,42 @@ void World::Tick(float realDeltaSeconds) {
     _input.Sample();
     RunStartPass();
     RunPhysicsSteps();
-    for (auto& module : _modules)
-        module->DeliverResults();
+    for (auto& module : _modules) module->DeliverResults();
     RunStartPass();
     RunHookList<detail::HOOK_UPDATE>(_updateList);
     _routines.ResumeDue();
     _tweens.Advance(_time._frameDeltaTime, realDeltaSeconds);
     RunHookList<detail::HOOK_LATE_UPDATE>(_lateUpdateList);
-    for (auto& module : _modules)
-        module->Render();
+    for (auto& module : _modules) module->Render();
     _routines.ResumeEndOfFrame();
     FlushDestroys();
     CompactLists();
-    for (auto& module : _modules)
-        module->EndOfFrame();
+    CompactRoots();
+    for (auto& module : _modules) module->EndOfFrame();
 }
 
 void World::Advance(float seconds, float frameSeconds) {
-    if (!(frameSeconds > 0))
-        return;
+    if (!(frameSeconds > 0)) return;
     // Whole frames, counted up front so that rounding never adds or drops one.
     auto frames = static_cast<long>(std::llround(seconds / frameSeconds));
-    for (long i = 0; i < frames; ++i)
-        Tick(frameSeconds);
+    for (long i = 0; i < frames; ++i) Tick(frameSeconds);
 }
 
 void World::ForEachLiveComponent(const std::function<void(Component&)>& visit) {
     std::vector<Ref<Component>> live;
     for (GameObject* root : _roots) {
+        if (!root) continue;
         std::vector<GameObject*> order;
         CollectSubtree(*root, order);
         for (GameObject* object : order) {
             for (const auto& component : object->_components) {
-                if (component->_enableHookRan)
-                    live.push_back(component->Handle());
+                if (component->_enableHookRan) live.push_back(component->Handle());
             }
         }
     }
     // Over a snapshot: a hook may activate, create or destroy.
     for (const Ref<Component>& component : live) {
-        if (Component* target = component.Get(); target && target->_enableHookRan)
-            visit(*target);
+        if (Component* target = component.Get(); target && target->_enableHookRan) visit(*target);
     }
 }
 
@@ -502,13 +505,11 @@ void World::NotifyApplicationQuit() {
 GameObject* World::FindObject(std::string_view name) const {
     std::vector<GameObject*> order;
     for (GameObject* root : _roots) {
-        if (root->_internal)
-            continue;
+        if (!root || root->_internal) continue;
         order.clear();
         CollectSubtree(*root, order);
         for (GameObject* object : order) {
-            if (object->_activeInHierarchy && object->Name() == name)
-                return object;
+            if (object->_activeInHierarchy && object->Name() == name) return object;
         }
     }
     return nullptr;

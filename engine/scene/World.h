@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -67,14 +66,17 @@ public:
     // Destroys every object that is not persistent, now, with all their disable and destroy hooks.
     void UnloadScene();
 
-    const std::vector<GameObject*>& RootObjects() const { return _roots; }
+    // Root objects in scene order (creation order, then reparenting order).
+    const std::vector<GameObject*>& RootObjects() const {
+        CompactRoots();
+        return _roots;
+    }
     // Every T in the world, in scene order (roots in creation order, each tree in hierarchy order).
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (GameObject* root : _roots) {
-            if (root->_destroying || root->_internal)
-                continue;
+            if (!root || root->_destroying || root->_internal) continue;
             root->GetComponentsInChildren(out, includeInactive);
         }
         return out;
@@ -82,10 +84,8 @@ public:
     template <class T>
     T* FindFirstObjectOfType(bool includeInactive = false) const {
         for (GameObject* root : _roots) {
-            if (root->_destroying || root->_internal)
-                continue;
-            if (T* match = root->GetComponentInChildren<T>(includeInactive))
-                return match;
+            if (!root || root->_destroying || root->_internal) continue;
+            if (T* match = root->GetComponentInChildren<T>(includeInactive)) return match;
         }
         return nullptr;
     }
@@ -138,6 +138,14 @@ private:
     void UpdateEnableState(Component& component);
     void SetComponentEnabled(Component& component, bool enabled);
     void OnParentChanged(GameObject& object, Transform* oldParent);
+    // Roots leave a hole that is closed later, so that taking one of thousands of root objects out
+    // (a banknote picked up, a pooled shot returned) costs the same as taking out the first.
+    void AddRoot(GameObject& object);
+    void RemoveRoot(GameObject& object);
+    void CompactRoots() const;
+    // Pooled instances waiting in their pool hang in no hierarchy at all: not a root, no parent.
+    void MoveToLimbo(GameObject& object);
+    void TakeFromLimbo(GameObject& object, Transform* parent);
     void RunStartPass();
     template <uint8_t Hook>
     void RunHookList(std::vector<Component*>& list);
@@ -150,14 +158,15 @@ private:
     static void RunClassStateResets();
 
     // Reusable lists for the lifecycle passes, which nest (an OnEnable may activate other objects), so
-    // that switching objects on and off, as the pool does all the time, allocates nothing. A deque,
-    // because growing it keeps the lists of the outer passes where they are.
+    // that switching objects on and off, as the pool does all the time, allocates nothing. Boxed, so
+    // that growing the set keeps the lists of the outer passes where they are.
     class ScratchList {
     public:
         explicit ScratchList(World& world) : _world(&world) {
-            if (world._scratchDepth == world._scratchLists.size())
-                world._scratchLists.emplace_back();
-            _list = &world._scratchLists[world._scratchDepth++];
+            if (world._scratchDepth == world._scratchLists.size()) {
+                world._scratchLists.push_back(std::make_unique<std::vector<GameObject*>>());
+            }
+            _list = world._scratchLists[world._scratchDepth++].get();
         }
         ~ScratchList() {
             _list->clear();
@@ -172,7 +181,7 @@ private:
         World* _world;
         std::vector<GameObject*>* _list;
     };
-    std::deque<std::vector<GameObject*>> _scratchLists;
+    std::vector<std::unique_ptr<std::vector<GameObject*>>> _scratchLists;
     size_t _scratchDepth = 0;
 
     WorldSettings _settings;
@@ -186,7 +195,8 @@ private:
     std::vector<std::unique_ptr<WorldModule>> _modules;
 
     std::vector<std::unique_ptr<GameObject>> _objects;
-    std::vector<GameObject*> _roots;
+    mutable std::vector<GameObject*> _roots;
+    mutable size_t _rootHoles = 0;
     GameObject* _staging = nullptr;  // inactive root under which templates are built
     size_t _objectCount = 0;
     size_t _internalCount = 0;

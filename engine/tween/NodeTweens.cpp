@@ -211,8 +211,7 @@ struct EulerRotationKind {
 struct AddRotationKind {
     static void Begin(TweenSlot& slot) {
         detail::Store(slot.Start, ReadRotation(slot));
-        for (int i = 0; i < 3; ++i)
-            slot.Change[i] = slot.EndParam[i];
+        for (int i = 0; i < 3; ++i) slot.Change[i] = slot.EndParam[i];
     }
     static void Apply(TweenSlot& slot, float, float eased, int64_t increments) {
         const Quaternion start = detail::LoadQuaternion(slot.Start);

@@ -174,8 +174,7 @@ void TweenManager::SequencePrependInterval(uint32_t sequence, float seconds) {
         return;
     }
     const double shift = NonNegative(seconds);
-    for (SequenceItem& item : slot.Items)
-        item.Start += shift;
+    for (SequenceItem& item : slot.Items) item.Start += shift;
     slot.LastAppendStart += shift;
     slot.Duration += static_cast<float>(shift);
     slot.DurationParam = slot.Duration;

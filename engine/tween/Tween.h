@@ -45,9 +45,9 @@ public:
 
     // Once, when the tween actually begins (after its delay).
     Derived& OnStart(std::function<void()> callback);
-    // On every update, after the value has been written. Must not replace itself while it runs.
+    // On every update, after the value has been written.
     Derived& OnUpdate(std::function<void()> callback);
-    // Each time a loop ends (also the last one). Must not replace itself while it runs.
+    // Each time a loop ends (also the last one).
     Derived& OnStepComplete(std::function<void()> callback);
     // Once, after the end value has been written. Never after a kill.
     Derived& OnComplete(std::function<void()> callback);

@@ -85,8 +85,7 @@ struct LinearValue {
             detail::Store(slot.Start, (*getter)());
         } else {
             // Value(from, to): the start was given, not read.
-            for (int i = 0; i < N; ++i)
-                slot.Start[i] = slot.Param[i];
+            for (int i = 0; i < N; ++i) slot.Start[i] = slot.Param[i];
         }
         for (int i = 0; i < N; ++i) {
             slot.End[i] = slot.Relative ? slot.Start[i] + slot.EndParam[i] : slot.EndParam[i];
@@ -95,8 +94,7 @@ struct LinearValue {
     }
     static float Distance(const TweenSlot& slot) {
         float sum = 0.0f;
-        for (int i = 0; i < N; ++i)
-            sum += slot.Change[i] * slot.Change[i];
+        for (int i = 0; i < N; ++i) sum += slot.Change[i] * slot.Change[i];
         return std::sqrt(sum);
     }
     static void Apply(TweenSlot& slot, float, float eased, int64_t increments) {

@@ -148,18 +148,15 @@ inline void Store(float* to, Color value) {
 // at the ends of the first loop.
 inline void InterpolateLinear(const TweenSlot& slot, int n, float eased, int64_t increments, float* out) {
     if (increments == 0 && eased == 1.0f) {
-        for (int i = 0; i < n; ++i)
-            out[i] = slot.End[i];
+        for (int i = 0; i < n; ++i) out[i] = slot.End[i];
         return;
     }
     if (increments == 0 && eased == 0.0f) {
-        for (int i = 0; i < n; ++i)
-            out[i] = slot.Start[i];
+        for (int i = 0; i < n; ++i) out[i] = slot.Start[i];
         return;
     }
     const float progress = eased + static_cast<float>(increments);
-    for (int i = 0; i < n; ++i)
-        out[i] = slot.Start[i] + (slot.End[i] - slot.Start[i]) * progress;
+    for (int i = 0; i < n; ++i) out[i] = slot.Start[i] + (slot.End[i] - slot.Start[i]) * progress;
 }
 
 // The rotation q applied n times (n may be 0), by scaling its angle.

@@ -20,10 +20,8 @@ struct PendingRaise {
     std::optional<ResponseList> Responses;
 
     void Run() const {
-        if (Event != nullptr)
-            Event->Raise();
-        if (Responses)
-            Responses->Invoke();
+        if (Event != nullptr) Event->Raise();
+        if (Responses) Responses->Invoke();
     }
 };
 
@@ -51,17 +49,14 @@ void EventRaiser::OnDestroy() {
 
 void EventRaiser::OnUpdate() {
     if (Type == EventType::KeyDown) {
-        if (GetWorld().GetInput().GetKeyDown(Key))
-            RaiseEvent();
+        if (GetWorld().GetInput().GetKeyDown(Key)) RaiseEvent();
     } else if (Type == EventType::MouseDown) {
-        if (GetWorld().GetInput().GetPointerButtonDown(0))
-            RaiseEvent();
+        if (GetWorld().GetInput().GetPointerButtonDown(0)) RaiseEvent();
     }
 }
 
 void EventRaiser::RaiseOnType(EventType moment) {
-    if (Type == moment)
-        RaiseEvent();
+    if (Type == moment) RaiseEvent();
 }
 
 void EventRaiser::RaiseEvent() {
@@ -74,8 +69,7 @@ void EventRaiser::RaiseEvent() {
                                     &GetGameObject());
         }
     }
-    if (UseResponseList && !UEvent.Empty())
-        raise->Responses = UEvent;
+    if (UseResponseList && !UEvent.Empty()) raise->Responses = UEvent;
 
     if (Delay > 0.0f) {
         GetWorld().Tweens().DelayedCall(

@@ -5,10 +5,8 @@
 namespace halvorn {
 
 float Float01Ref::Clamp(float value) {
-    if (std::isnan(value) || value < 0.0f)
-        return 0.0f;
-    if (value > 1.0f)
-        return 1.0f;
+    if (std::isnan(value) || value < 0.0f) return 0.0f;
+    if (value > 1.0f) return 1.0f;
     return value;
 }
 

@@ -14,17 +14,14 @@ void GameEvent::Raise() {
     const std::vector<std::shared_ptr<Registration>> walk = _listeners;
     for (size_t i = walk.size(); i-- > 0;) {
         const Registration& registration = *walk[i];
-        if (registration.Removed)
-            continue;
-        if (GameEventListener* listener = registration.Handle.Get())
-            listener->OnEventRaised();
+        if (registration.Removed) continue;
+        if (GameEventListener* listener = registration.Handle.Get()) listener->OnEventRaised();
     }
     OnEventRaised.Invoke();
 }
 
 void GameEvent::RegisterListener(GameEventListener* listener) {
-    if (listener == nullptr)
-        return;
+    if (listener == nullptr) return;
     auto registration = std::make_shared<Registration>();
     registration->Listener = listener;
     registration->Handle = listener->Handle<GameEventListener>();
@@ -35,8 +32,7 @@ void GameEvent::UnregisterListener(GameEventListener* listener) {
     auto found = std::find_if(_listeners.begin(), _listeners.end(), [listener](const auto& registration) {
         return registration->Listener == listener;
     });
-    if (found == _listeners.end())
-        return;
+    if (found == _listeners.end()) return;
     (*found)->Removed = true;
     _listeners.erase(found);
 }

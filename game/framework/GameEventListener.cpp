@@ -19,8 +19,7 @@ void GameEventListener::OnEnable() {
 }
 
 void GameEventListener::OnDisable() {
-    if (_registeredWith == nullptr)
-        return;
+    if (_registeredWith == nullptr) return;
     _registeredWith->UnregisterListener(this);
     _registeredWith = nullptr;
 }

@@ -31,15 +31,13 @@ public:
         static_assert(NamedSingleton<T>,
                       "a singleton type needs static constexpr std::string_view TYPE_NAME");
         RegisterReset();
-        if (T* remembered = Remembered())
-            return *remembered;
+        if (T* remembered = Remembered()) return *remembered;
 
         std::vector<T*> found = world.FindObjectsOfType<T>();
         std::erase_if(found, [](T* candidate) { return IsGoing(*candidate); });
         if (!found.empty()) {
             _instance = found.front()->template Handle<T>();
-            for (size_t i = 1; i < found.size(); ++i)
-                world.Destroy(*found[i]);
+            for (size_t i = 1; i < found.size(); ++i) world.Destroy(*found[i]);
             if (found.size() > 1) {
                 EditorDebug::LogError(
                     "There is more than one " + std::string(T::TYPE_NAME) + " in the scene.",

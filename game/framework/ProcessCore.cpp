@@ -5,22 +5,19 @@
 namespace halvorn {
 
 void ProcessCore::StartProcessing() {
-    if (_isWorking)
-        return;
+    if (_isWorking) return;
     _isWorking = true;
     const uint64_t run = ++_runCount;
     _preparingRun = run;
     // A handle, not `this`: a subclass may keep the callback until after this process is gone.
     Ref<ProcessCore> self = Handle<ProcessCore>();
     OnProcessStart([self, run] {
-        if (ProcessCore* process = self.Get())
-            process->BeginProgressRun(run);
+        if (ProcessCore* process = self.Get()) process->BeginProgressRun(run);
     });
 }
 
 void ProcessCore::ForceStopProcessing() {
-    if (!_isWorking)
-        return;
+    if (!_isWorking) return;
     _isWorking = false;
     _preparingRun = 0;
     KillProcessTween();
@@ -34,8 +31,7 @@ void ProcessCore::OnDestroy() {
 }
 
 void ProcessCore::BeginProgressRun(uint64_t run) {
-    if (run != _preparingRun || !_isWorking || IsDestroyed())
-        return;
+    if (run != _preparingRun || !_isWorking || IsDestroyed()) return;
     _preparingRun = 0;
     Ref<ProcessCore> self = Handle<ProcessCore>();
     _processTween = GetWorld()
@@ -43,8 +39,7 @@ void ProcessCore::BeginProgressRun(uint64_t run) {
                         .Value(0.0f, 1.0f, ProcessingDuration,
                                [self](float value) {
                                    ProcessCore* process = self.Get();
-                                   if (process == nullptr)
-                                       return;
+                                   if (process == nullptr) return;
                                    process->CurrentProcessPercentage = value;
                                    process->OnProcess();
                                })
@@ -52,14 +47,12 @@ void ProcessCore::BeginProgressRun(uint64_t run) {
                         .SetClock(TweenClock::Game)
                         .SetTarget(static_cast<const Component*>(this))
                         .OnComplete([self, run] {
-                            if (ProcessCore* process = self.Get())
-                                process->CompleteRun(run);
+                            if (ProcessCore* process = self.Get()) process->CompleteRun(run);
                         });
 }
 
 void ProcessCore::CompleteRun(uint64_t run) {
-    if (run != _runCount || !_isWorking)
-        return;
+    if (run != _runCount || !_isWorking) return;
     _processTween = TweenHandle();
     _isWorking = false;
     CurrentProcessPercentage = 0.0f;

@@ -7,8 +7,7 @@
 namespace halvorn {
 
 void ValueObserver::OnCreate() {
-    if (!WaitUntilStart)
-        _isActive = true;
+    if (!WaitUntilStart) _isActive = true;
 }
 
 void ValueObserver::OnEnable() {
@@ -25,8 +24,7 @@ void ValueObserver::OnEnable() {
 }
 
 void ValueObserver::OnStart() {
-    if (WaitUntilStart && !_isActive)
-        Arm();
+    if (WaitUntilStart && !_isActive) Arm();
 }
 
 void ValueObserver::OnDisable() {
@@ -55,8 +53,7 @@ Routine ValueObserver::ActivateAtEndOfFrame() {
 }
 
 void ValueObserver::ResponseToValueChange() {
-    if (!_isActive)
-        return;
+    if (!_isActive) return;
     if (HasCondition && ValueComparison::IsComparable(_subscribedTo) &&
         !ValueComparison::GetComparisonResult(_subscribedTo, ResponseIfNumberComparison, CompareToValueBool,
                                               CompareToValueFloat, CompareToValueFloat01,

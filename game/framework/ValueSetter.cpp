@@ -12,23 +12,19 @@
 namespace halvorn {
 
 void ValueSetter::OnCreate() {
-    if (SetOn == SetTime::WhenCreated)
-        SetValue();
+    if (SetOn == SetTime::WhenCreated) SetValue();
 }
 
 void ValueSetter::OnEnable() {
-    if (SetOn == SetTime::WhenEnabled)
-        SetValue();
+    if (SetOn == SetTime::WhenEnabled) SetValue();
 }
 
 void ValueSetter::OnStart() {
-    if (SetOn == SetTime::FirstFrame)
-        SetValue();
+    if (SetOn == SetTime::FirstFrame) SetValue();
 }
 
 void ValueSetter::SetValue() {
-    if (Reference == nullptr)
-        return;
+    if (Reference == nullptr) return;
     if (auto* intRef = dynamic_cast<IntRef*>(Reference)) {
         intRef->SetValue(IntValue);
     } else if (auto* floatRef = dynamic_cast<FloatRef*>(Reference)) {

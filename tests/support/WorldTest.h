@@ -28,8 +28,7 @@ protected:
     }
 
     void Frames(int count = 1, float frameSeconds = FRAME) {
-        for (int i = 0; i < count; ++i)
-            world.Tick(frameSeconds);
+        for (int i = 0; i < count; ++i) world.Tick(frameSeconds);
     }
     void Seconds(float seconds, float frameSeconds = FRAME) { world.Advance(seconds, frameSeconds); }
 };

@@ -86,8 +86,7 @@ TEST_F(Events, ReentrantRaisesAndClearingInsideACallAreSafe) {
     int depth = 0;
     changed.Subscribe([&](int value) {
         ++depth;
-        if (value > 0)
-            changed.Invoke(value - 1);
+        if (value > 0) changed.Invoke(value - 1);
     });
     changed.Subscribe([&](int) { changed.Clear(); });
     changed.Invoke(3);

@@ -105,8 +105,7 @@ TEST_F(Pooling, ADelayedReturnNeverReachesALaterUseOfTheInstance) {
 
 TEST_F(Pooling, PoolGrowsOnDemandAndReportsItsSizes) {
     std::vector<Ref<Shot>> shots;
-    for (int i = 0; i < 3; ++i)
-        shots.push_back(Take());
+    for (int i = 0; i < 3; ++i) shots.push_back(Take());
     world.Pool().Return(*shots[1].Get());
     world.Pool().Prewarm(shot, 2);
     EXPECT_EQ(world.Pool().InstanceCount(shot), 4u);

@@ -30,8 +30,7 @@ public:
 private:
     void Note(const char* hook, const std::function<void(Recorder&)>& then) {
         _journal->push_back(_name + "." + hook);
-        if (then)
-            then(*this);
+        if (then) then(*this);
     }
     Journal* _journal;
     std::string _name;

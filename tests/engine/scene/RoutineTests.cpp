@@ -138,8 +138,7 @@ TEST_F(Routines, EndOfFrameResumesAfterLateUpdateOfTheSameFrame) {
             Out->push_back("end of frame");
         }
         void OnUpdate() override {
-            if (!started)
-                StartRoutine(Run());
+            if (!started) StartRoutine(Run());
             started = true;
         }
         bool started = false;

@@ -17,12 +17,9 @@ constexpr double OVERSHOOT = 3.0;
 // rather than repeating it.
 double Bounce(double t) {
     const double n = 7.5625, d = 2.75;
-    if (t < 1 / d)
-        return n * t * t;
-    if (t < 2 / d)
-        return n * (t - 1.5 / d) * (t - 1.5 / d) + 0.75;
-    if (t < 2.5 / d)
-        return n * (t - 2.25 / d) * (t - 2.25 / d) + 0.9375;
+    if (t < 1 / d) return n * t * t;
+    if (t < 2 / d) return n * (t - 1.5 / d) * (t - 1.5 / d) + 0.75;
+    if (t < 2.5 / d) return n * (t - 2.25 / d) * (t - 2.25 / d) + 0.9375;
     return n * (t - 2.625 / d) * (t - 2.625 / d) + 0.984375;
 }
 
@@ -39,8 +36,7 @@ double ElasticOut(double t, double a, double p) {
 double ElasticInOut(double t, double a, double p) {
     const double s = p / (2 * PI) * std::asin(1 / a);
     const double u = 2 * t - 1;
-    if (u < 0)
-        return -0.5 * a * std::pow(2, 10 * u) * std::sin((u - s) * 2 * PI / p);
+    if (u < 0) return -0.5 * a * std::pow(2, 10 * u) * std::sin((u - s) * 2 * PI / p);
     return 0.5 * a * std::pow(2, -10 * u) * std::sin((u - s) * 2 * PI / p) + 1;
 }
 
@@ -76,8 +72,7 @@ std::vector<EaseCase> Cases() {
         {Ease::OutExpo, [](double t) { return t == 1 ? 1 : 1 - std::pow(2, -10 * t); }},
         {Ease::InOutExpo,
          [](double t) {
-             if (t == 0 || t == 1)
-                 return t;
+             if (t == 0 || t == 1) return t;
              return t < 0.5 ? std::pow(2, 20 * t - 10) / 2 : (2 - std::pow(2, -20 * t + 10)) / 2;
          }},
         {Ease::InCirc, [](double t) { return 1 - std::sqrt(1 - t * t); }},

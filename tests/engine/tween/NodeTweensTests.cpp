@@ -16,8 +16,7 @@ using NodeTweensTest = testing::WorldTest;
 
 // The tweens are stepped directly, so timings here are exact and independent of the frame.
 void Step(World& world, float seconds, int times = 1) {
-    for (int i = 0; i < times; ++i)
-        world.Tweens().Advance(seconds, seconds);
+    for (int i = 0; i < times; ++i) world.Tweens().Advance(seconds, seconds);
 }
 
 float SignedYaw(const Transform& node) {
@@ -193,8 +192,7 @@ TEST_F(NodeTweensTest, QuaternionLookAtAndAddedRotations) {
 TEST_F(NodeTweensTest, JumpArcsAboveTheStraightLine) {
     Transform& once = Make("once").GetTransform();
     Transform& twice = Make("twice").GetTransform();
-    for (Transform* node : {&once, &twice})
-        node->SetPosition({0, 1, 0});
+    for (Transform* node : {&once, &twice}) node->SetPosition({0, 1, 0});
     NodeTweens::Jump(world.Tweens(), once, {4, 3, 8}, 2.0f, 1, 1.0f).SetEase(Ease::Linear);
     NodeTweens::LocalJump(world.Tweens(), twice, {4, 3, 8}, 2.0f, 2, 1.0f).SetEase(Ease::Linear);
     Step(world, 0.25f);

@@ -70,8 +70,7 @@ TEST_F(TweenTest, CompletesOnTheUpdateWhereElapsedReachesTheEnd) {
         local.To([&] { return value; }, [&](float v) { value = v; }, 4.0f, row.duration)
             .OnUpdate([&] { ++updates; })
             .OnComplete([&] { done = true; });
-        for (int i = 0; i < 1000 && !done; ++i)
-            local.Advance(row.step, row.step);
+        for (int i = 0; i < 1000 && !done; ++i) local.Advance(row.step, row.step);
         EXPECT_EQ(updates, row.expectedUpdates) << row.duration << " s in steps of " << row.step;
         EXPECT_EQ(value, 4.0f);
     }
@@ -110,8 +109,7 @@ TEST_F(TweenTest, OnUpdateRunsOnEveryUpdateAfterTheValueIsWritten) {
     FloatTo(2.0f, 0.5f).SetEase(Ease::Linear).OnUpdate([&] { seen.push_back(x); });
     Step(0.1f, 8);
     ASSERT_EQ(seen.size(), 5u);
-    for (size_t i = 0; i < seen.size(); ++i)
-        EXPECT_NEAR(seen[i], 0.4f * (i + 1), 1e-5f);
+    for (size_t i = 0; i < seen.size(); ++i) EXPECT_NEAR(seen[i], 0.4f * (i + 1), 1e-5f);
 }
 
 TEST_F(TweenTest, ZeroOrNegativeDurationCompletesOnTheNextUpdateWithEachCallbackOnce) {
@@ -232,14 +230,12 @@ TEST_F(TweenTest, GameClockFollowsTheScaledDeltaAndRealClockTheRealOne) {
         .SetEase(Ease::Linear)
         .SetClock(TweenClock::Real)
         .OnComplete([&] { realDone = true; });
-    for (int i = 1; i <= 10; ++i)
-        tweens.Advance(0.05f, 0.1f);  // the game at half speed
+    for (int i = 1; i <= 10; ++i) tweens.Advance(0.05f, 0.1f);  // the game at half speed
     EXPECT_NEAR(game, 0.5f, 1e-5f);
     EXPECT_EQ(real, 1.0f);
     EXPECT_TRUE(realDone);
     EXPECT_FALSE(gameDone);
-    for (int i = 1; i <= 10; ++i)
-        tweens.Advance(0.05f, 0.1f);
+    for (int i = 1; i <= 10; ++i) tweens.Advance(0.05f, 0.1f);
     EXPECT_TRUE(gameDone);
     EXPECT_EQ(game, 1.0f);
 }
@@ -266,8 +262,7 @@ TEST_F(TweenTest, DelayedCallsFireOnTheirClock) {
                 ++calls;
             },
             row.clock);
-        for (update = 1; update <= 100; ++update)
-            local.Advance(row.gameDelta, 0.1f);
+        for (update = 1; update <= 100; ++update) local.Advance(row.gameDelta, 0.1f);
         EXPECT_EQ(firedAt, row.expectedUpdate) << "game delta " << row.gameDelta;
         EXPECT_EQ(calls, row.expectedUpdate == 0 ? 0 : 1);
     }
@@ -357,8 +352,7 @@ struct TimedProcess {
                       percentage = 0.0f;
                       ++ends;
                       ++depth;
-                      if (ends < wantedRuns)
-                          StartProcessing();
+                      if (ends < wantedRuns) StartProcessing();
                       maxDepth = std::max(maxDepth, depth);
                       --depth;
                   });
@@ -396,8 +390,7 @@ TEST_F(TweenTest, AChainedRunTakesItsFullDurationFromZero) {
     for (int i = 1; i <= 9; ++i) {
         const int before = process.ends;
         Step(0.1f);
-        if (process.ends != before)
-            endedAt.push_back(i);
+        if (process.ends != before) endedAt.push_back(i);
     }
     // Each next run starts inside the update that ended the last and first moves on the one after, so
     // no time is lost or gained between runs.
@@ -488,8 +481,7 @@ TEST_F(TweenTest, KillTweensOfToleratesCallbacksThatStartOrKillTweensOfTheSameTa
 
 TEST_F(TweenTest, KillAllKillsEverythingAndCounts) {
     int kills = 0;
-    for (int i = 0; i < 4; ++i)
-        FloatTo(1.0f, 1.0f).OnKill([&] { ++kills; });
+    for (int i = 0; i < 4; ++i) FloatTo(1.0f, 1.0f).OnKill([&] { ++kills; });
     tweens.DelayedCall(1.0f, [] {});
     EXPECT_EQ(tweens.ActiveCount(), 5);
     EXPECT_EQ(tweens.KillAll(), 5);
@@ -609,13 +601,11 @@ TEST(TweenStressTest, RandomReentrantStartsAndKillsKeepTheBooksStraight) {
             records.push_back({handle});
             handle.OnStart([&] { chaos(); })
                 .OnUpdate([&] {
-                    if (random.Range(0, 8) == 0)
-                        chaos();
+                    if (random.Range(0, 8) == 0) chaos();
                 })
                 .OnComplete([&, id] {
                     ++records[id].completes;
-                    if (records[id].kills > 0)
-                        records[id].killedFirst = true;
+                    if (records[id].kills > 0) records[id].killedFirst = true;
                     chaos();
                 })
                 .OnKill([&, id] {
@@ -625,8 +615,7 @@ TEST(TweenStressTest, RandomReentrantStartsAndKillsKeepTheBooksStraight) {
             return handle;
         };
         const auto spawn = [&] {
-            if (records.size() + 4 >= records.capacity())
-                return;
+            if (records.size() + 4 >= records.capacity()) return;
             const float duration = random.Range(-0.05f, 0.3f);
             switch (random.Range(0, 4)) {
                 case 0:
@@ -676,22 +665,18 @@ TEST(TweenStressTest, RandomReentrantStartsAndKillsKeepTheBooksStraight) {
                     tweens.KillTweensOf(&targets[random.Range(0, 3)]);
                     break;
                 case 6:
-                    if (random.Range(0, 20) == 0)
-                        tweens.KillAll();
+                    if (random.Range(0, 20) == 0) tweens.KillAll();
                     break;
                 default:
                     break;
             }
         };
-        for (int i = 0; i < 40; ++i)
-            spawn();
+        for (int i = 0; i < 40; ++i) spawn();
         for (int frame = 0; frame < 300; ++frame) {
-            if (frame % 7 == 0)
-                spawn();
+            if (frame % 7 == 0) spawn();
             tweens.Advance(random.Range(0.0f, 0.05f), random.Range(0.0f, 0.05f));
             int active = 0;
-            for (const Record& record : records)
-                active += record.handle.IsActive() ? 1 : 0;
+            for (const Record& record : records) active += record.handle.IsActive() ? 1 : 0;
             ASSERT_EQ(active, tweens.ActiveCount()) << "seed " << seed << " frame " << frame;
         }
         chaos = [] {};

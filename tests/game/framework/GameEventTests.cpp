@@ -90,8 +90,7 @@ TEST_F(GameEvents, AResponseThatDisablesSeveralListenersNeitherSkipsNorRepeatsAn
 TEST_F(GameEvents, AListenerAddedDuringARaiseWaitsForTheNextRaise) {
     GameEventListener& a = Listener("A");
     a.Response.Add(HandleId{}, [this] {
-        if (world.FindObject("Late") == nullptr)
-            Listener("Late");
+        if (world.FindObject("Late") == nullptr) Listener("Late");
     });
     event->Raise();
     EXPECT_EQ(journal.Take(), (Names{"A"}));

@@ -20,8 +20,7 @@ public:
     int SetUps = 0;
     void OnCreate() override {
         HalvornSingleton_DontDestroyOnLoad::OnCreate();
-        if (IsTheInstance())
-            ++SetUps;
+        if (IsTheInstance()) ++SetUps;
     }
 };
 

@@ -33,8 +33,7 @@ public:
     std::string Name;
 
     void Hit() {
-        if (Into != nullptr)
-            Into->Note(Name);
+        if (Into != nullptr) Into->Note(Name);
     }
 };
 

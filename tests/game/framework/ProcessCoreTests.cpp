@@ -45,8 +45,7 @@ protected:
         ++Ends;
         Into->Note(std::string("end working=") + (IsWorking() ? "1" : "0") +
                    " at=" + std::to_string(CurrentProcessPercentage));
-        if (WhenEnded)
-            WhenEnded();
+        if (WhenEnded) WhenEnded();
     }
     void OnProcessForcedToStop() override { Into->Note("stopped"); }
 };
@@ -82,8 +81,7 @@ TEST_F(Processes, ARunClimbsLinearlyInGameTimeAndEndsWithTheActionBeforeOnProces
     EXPECT_EQ(process.CurrentProcessPercentage, 0.0f);
     EXPECT_EQ(journal.Take(), (Names{"start", "action working=0", "end working=0 at=0.000000"}));
     ASSERT_FALSE(process.Steps.empty());
-    for (size_t i = 1; i < process.Steps.size(); ++i)
-        EXPECT_GE(process.Steps[i], process.Steps[i - 1]);
+    for (size_t i = 1; i < process.Steps.size(); ++i) EXPECT_GE(process.Steps[i], process.Steps[i - 1]);
     EXPECT_EQ(process.Steps.back(), 1.0f);
 }
 
@@ -141,8 +139,7 @@ TEST_F(Processes, ATimeScaleOfZeroFreezesARunningProcess) {
 TEST_F(Processes, ChainingAtZeroDurationCompletesOneRunPerUpdate) {
     process.ProcessingDuration = 0.0f;
     process.WhenEnded = [this] {
-        if (process.Ends < 1000)
-            process.StartProcessing();
+        if (process.Ends < 1000) process.StartProcessing();
     };
     process.StartProcessing();
     EXPECT_EQ(process.Ends, 0);

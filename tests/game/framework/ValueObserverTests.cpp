@@ -23,8 +23,7 @@ class DuringUpdate : public Component {
 public:
     std::function<void()> Do;
     void OnUpdate() override {
-        if (Do)
-            Do();
+        if (Do) Do();
     }
 };
 
@@ -127,8 +126,7 @@ TEST_F(ValueObservers, IntLessOrEqualFiveAnswersFiveAndFourButNotSix) {
     std::vector<std::string> answered;
     observer.OnReferenceChanged.Clear();
     observer.OnReferenceChanged.Add(HandleId{}, [&] { answered.push_back(std::to_string(level->Value())); });
-    for (int value : {5, 4, 6})
-        level->SetValue(value);
+    for (int value : {5, 4, 6}) level->SetValue(value);
     EXPECT_EQ(answered, (std::vector<std::string>{"5", "4"}));
 }
 
@@ -137,8 +135,7 @@ TEST_F(ValueObservers, BoolFalseRuleAnswersOnlyWritesOfFalse) {
     ValueObserver& observer = Observe(*alive, false);
     observer.HasCondition = true;
     observer.CompareToValueBool = BoolValueComparisonRule::False;
-    for (bool value : {true, false, true, false})
-        alive->SetValue(value);
+    for (bool value : {true, false, true, false}) alive->SetValue(value);
     EXPECT_EQ(Responses(), 2u);
 }
 
@@ -149,8 +146,7 @@ TEST_F(ValueObservers, Float01UsesItsOwnCompareValue) {
     observer.ResponseIfNumberComparison = NumberValueComparisonRule::GreaterOrEqual;
     observer.CompareToValueFloat = 0.0f;
     observer.CompareToValueFloat01 = 0.5f;
-    for (float value : {0.2f, 0.5f, 3.0f})
-        fill->SetValue(value);
+    for (float value : {0.2f, 0.5f, 3.0f}) fill->SetValue(value);
     EXPECT_EQ(Responses(), 2u);
 }
 

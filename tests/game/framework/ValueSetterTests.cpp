@@ -34,8 +34,7 @@ protected:
         setter.Vector3Value = {1, 2, 3};
         setter.Vector2Value = {4, 5};
         setter.TransformValue = Make("Target").Handle();
-        if (reference)
-            reference->OnValueChanged.Subscribe([this] { ++notifications; });
+        if (reference) reference->OnValueChanged.Subscribe([this] { ++notifications; });
         return setter;
     }
 };
