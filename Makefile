@@ -6,7 +6,9 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= OFF
 ARGS ?=
 
-.PHONY: setup configure build run test bench asan-test clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: setup configure build run test bench asan-test fuzz clean
 
 setup:
 	@scripts/setup
@@ -35,6 +37,18 @@ bench: build
 
 asan-test:
 	@$(MAKE) --no-print-directory test PRESET=asan
+
+# Each fuzz target runs for FUZZ_SECONDS on its own corpus folder (kept in build/fuzz/corpus).
+fuzz:
+	@scripts/setup fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@for program in $$(cat build/fuzz/fuzz-programs.txt | tr ';' ' '); do \
+	  echo "== $$program"; mkdir -p build/fuzz/corpus/$$program; \
+	  build/fuzz/$$program -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    build/fuzz/corpus/$$program $$([ -d fuzz/seeds/$$program ] && echo fuzz/seeds/$$program) 2>&1 \
+	    | tail -n 12; [ $${PIPESTATUS[0]} -eq 0 ] || exit 1; \
+	done
 
 clean:
 	@rm -rf build

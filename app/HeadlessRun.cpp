@@ -17,6 +17,7 @@ constexpr float FIXED_FRAME = 1.0f / 60.0f;
 
 int RunHeadless(const HeadlessRunOptions& options) {
     World world(WorldSettings{.Seed = options.Seed});
+    world.SetSaveStore(SaveStore::OpenInDirectory(options.SaveDirectory));
 
     // A frame count wins over seconds; without either the run lasts DEFAULT_SECONDS of game time.
     const double seconds = options.Seconds > 0 ? options.Seconds : DEFAULT_SECONDS;

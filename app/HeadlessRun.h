@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
 namespace halvorn {
 
@@ -9,6 +10,7 @@ struct HeadlessRunOptions {
     double Seconds = 0;  // 0: decided by Frames, or the default length
     uint64_t Seed = 1;
     bool FixedFrameTime = false;
+    std::filesystem::path SaveDirectory;  // the save store's folder
 };
 
 // Runs the world without a window for the frames or seconds asked (10 seconds of game by default),

@@ -1,28 +1,51 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
 
 #include "app/HeadlessRun.h"
+#include "engine/assets/ContentValidator.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/save/SaveStore.h"
+#include "engine/services/RemoteConfigLoader.h"
+#include "game/RegisterGameTypes.h"
 
 namespace {
 
 constexpr int EXIT_USAGE = 2;
+
+int Validate(const std::string& directory) {
+    halvorn::TypeRegistry registry;
+    halvorn::RegisterGameTypes(registry);
+    int problems = halvorn::RunContentValidator(directory, registry, std::cout);
+    return problems == 0 ? 0 : 1;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     halvorn::HeadlessRunOptions options;
     bool headless = false;
+    std::optional<std::string> validate;
+    std::optional<std::string> saveDirectory;
+    std::optional<std::string> remoteConfig;
+
     CLI::App app{"Halvorn: an action-idle base-defence game.", "halvorn"};
     app.add_flag("--headless", headless, "Run without a window (the default where there is no display)");
-    app.add_option("--frames", options.Frames, "Number of frames to run, then exit")
-        ->check(CLI::PositiveNumber);
+    app.add_option("--frames", options.Frames, "Number of frames to run, then exit")->check(CLI::PositiveNumber);
     app.add_option("--seconds", options.Seconds, "Seconds of game time to run, then exit")
         ->check(CLI::PositiveNumber);
     app.add_option("--seed", options.Seed, "Seed of the world's random numbers");
     app.add_flag("--fixed-dt", options.FixedFrameTime,
                  "Advance every frame by exactly 1/60 s instead of the measured frame time");
+    app.add_option("--save-dir", saveDirectory, "Folder of the save store (default: the per-user data folder)");
+    app.add_option("--remote-config", remoteConfig,
+                   "Remote tuning: a JSON file, or an http(s) address fetched once at start");
+    app.add_option("--validate", validate, "Check every content file under DIR (default assets), then exit")
+        ->expected(0, 1)
+        ->default_str("assets");
 
     try {
         app.parse(argc, argv);
@@ -34,6 +57,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "halvorn: %s\nRun 'halvorn --help' for the options.\n", error.what());
         return EXIT_USAGE;
     }
+
+    if (app.count("--validate") > 0) return Validate(validate.value_or("assets"));
+
+    options.SaveDirectory = saveDirectory ? std::filesystem::path(*saveDirectory) : halvorn::DefaultSaveDirectory();
+    // Remote tuning is read before any world exists: the managers read it when they are created.
+    halvorn::RemoteConfig::SetCurrent(halvorn::RemoteConfigLoader::FromCommandLine(remoteConfig, options.SaveDirectory));
     // There is no window yet, so every run is headless for now.
     (void)headless;
     return halvorn::RunHeadless(options);

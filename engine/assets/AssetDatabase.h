@@ -19,8 +19,7 @@ public:
     template <class T, class... Args>
     T* Create(std::string path, Args&&... args) {
         auto found = _assets.find(path);
-        if (found != _assets.end())
-            return dynamic_cast<T*>(found->second.get());
+        if (found != _assets.end()) return dynamic_cast<T*>(found->second.get());
         auto asset = std::make_unique<T>(std::forward<Args>(args)...);
         T* result = asset.get();
         asset->_path = path;
@@ -37,8 +36,7 @@ public:
     size_t Count() const { return _assets.size(); }
     template <class Visitor>
     void ForEach(Visitor&& visit) const {
-        for (const auto& [path, asset] : _assets)
-            visit(*asset);
+        for (const auto& [path, asset] : _assets) visit(*asset);
     }
     void Clear() { _assets.clear(); }
 

@@ -37,6 +37,8 @@ public:
         Add(TargetHandle(pointer), [pointer, operation, argument] { (pointer->*operation)(argument); });
     }
 
+    void Reserve(size_t count) { _calls.reserve(count); }
+
     void Invoke() const;
     bool Empty() const { return _calls.empty(); }
     size_t Size() const { return _calls.size(); }

@@ -498,7 +498,9 @@ std::filesystem::path SaveStore::MoveAside(std::string& reason) {
     for (int n = 2;
          std::filesystem::exists(aside, error) || std::filesystem::exists(WithSuffix(aside, "-wal"), error);
          ++n) {
-        aside = WithSuffix(base, "-" + std::to_string(n));
+        std::string number = "-";
+        number += std::to_string(n);
+        aside = WithSuffix(base, number);
     }
     // A journal left beside the file belongs to it: kept next to the fresh store, SQLite would replay it
     // into that store. The journals go first, so that a crash half way leaves no journal without its file.

@@ -364,8 +364,9 @@ void World::FlushDestroys() {
                 }
             }
             auto& components = component->GetGameObject()._components;
+            Component* removed = component;
             auto found = std::find_if(components.begin(), components.end(),
-                                      [component](const auto& owned) { return owned.get() == component; });
+                                      [removed](const auto& owned) { return owned.get() == removed; });
             HandleTable::Release(handle);
             components.erase(found);
         }

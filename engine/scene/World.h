@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/pool/ObjectPool.h"
+#include "engine/save/SaveStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Time.h"
@@ -109,7 +110,22 @@ public:
     ObjectPool& Pool() { return _pool; }
     AssetDatabase& Assets() { return _assets; }
     RoutineScheduler& Routines() { return _routines; }
+    // The save store of this run: the device's store in the game, an in-memory one until the app
+    // gives it one (every test starts from an empty store).
+    SaveStore& Save() { return *_save; }
+    void SetSaveStore(std::unique_ptr<SaveStore> store) {
+        if (store) _save = std::move(store);
+    }
 
+    // The first module that is an M, or nullptr: how components reach the physics or path module of
+    // their world.
+    template <class M>
+    M* FindModule() const {
+        for (const auto& module : _modules) {
+            if (auto* match = dynamic_cast<M*>(module.get())) return match;
+        }
+        return nullptr;
+    }
     template <class M, class... Args>
     M& AddModule(Args&&... args) {
         auto module = std::make_unique<M>(std::forward<Args>(args)...);
@@ -191,6 +207,7 @@ private:
     AssetDatabase _assets;
     TweenManager _tweens;
     RoutineScheduler _routines;
+    std::unique_ptr<SaveStore> _save = SaveStore::OpenInMemory();
     ObjectPool _pool;
     std::vector<std::unique_ptr<WorldModule>> _modules;
 

@@ -4,9 +4,13 @@
 
 namespace halvorn {
 
+template <class T>
+class TypeBuilder;
+
 class BoolRef : public TypedRefValue<bool> {
 public:
     using TypedRefValue::TypedRefValue;
+    static void Reflect(TypeBuilder<BoolRef>& builder);
 };
 
 }  // namespace halvorn

@@ -5,6 +5,9 @@
 
 namespace halvorn {
 
+template <class T>
+class TypeBuilder;
+
 // Fires a response list some real-time seconds after being asked to. Every call schedules its own
 // firing; none is ever cancelled, not even by destroying this component.
 class DelayedFunctions : public Component {
@@ -12,6 +15,7 @@ public:
     ResponseList DelayedEvent;
     float Delay = 0.0f;
 
+    static void Reflect(TypeBuilder<DelayedFunctions>& builder);
     void Event();
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/framework/EditorDebug.h"
@@ -77,6 +78,17 @@ void EventRaiser::RaiseEvent() {
         return;
     }
     raise->Run();
+}
+
+void EventRaiser::Reflect(TypeBuilder<EventRaiser>& builder) {
+    builder.Field("UseResponseList", &EventRaiser::UseResponseList)
+        .Field("UEvent", &EventRaiser::UEvent)
+        .Field("HalvornEvent", &EventRaiser::HalvornEvent)
+        .Field("GEvent", &EventRaiser::GEvent)
+        .Field("Type", &EventRaiser::Type)
+        .Field("Key", &EventRaiser::Key)
+        .Field("Delay", &EventRaiser::Delay)
+        .Operation("RaiseEvent", &EventRaiser::RaiseEvent);
 }
 
 }  // namespace halvorn

@@ -8,6 +8,9 @@
 
 namespace halvorn {
 
+template <class T>
+class TypeBuilder;
+
 class GameEvent;
 
 enum class EventType : int32_t {
@@ -33,6 +36,7 @@ public:
     KeyCode Key = KeyCode::None;
     float Delay = 0.0f;
 
+    static void Reflect(TypeBuilder<EventRaiser>& builder);
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;

@@ -1,6 +1,7 @@
 #include "game/framework/Float01Ref.h"
 
 #include <cmath>
+#include "engine/reflect/TypeBuilder.h"
 
 namespace halvorn {
 
@@ -13,6 +14,10 @@ float Float01Ref::Clamp(float value) {
 void Float01Ref::SetValue(float value) {
     _value = Clamp(value);
     ValueHasChanged();
+}
+
+void Float01Ref::Reflect(TypeBuilder<Float01Ref>& builder) {
+    builder.Property("Value", &Float01Ref::SetValue).Operation("SetValue", &Float01Ref::SetValue);
 }
 
 }  // namespace halvorn

@@ -4,6 +4,9 @@
 
 namespace halvorn {
 
+template <class T>
+class TypeBuilder;
+
 // A fraction: fill amounts, normalised speeds. Kept inside [0, 1] at every write so that readers can
 // use it as a lerp factor or a bar fill without clamping it themselves.
 class Float01Ref : public RefValue {
@@ -11,6 +14,7 @@ public:
     Float01Ref() = default;
     explicit Float01Ref(float initial) : _value(Clamp(initial)) {}
 
+    static void Reflect(TypeBuilder<Float01Ref>& builder);
     float Value() const { return _value; }
     void SetValue(float value);
 

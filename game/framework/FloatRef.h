@@ -4,9 +4,13 @@
 
 namespace halvorn {
 
+template <class T>
+class TypeBuilder;
+
 class FloatRef : public TypedRefValue<float> {
 public:
     using TypedRefValue::TypedRefValue;
+    static void Reflect(TypeBuilder<FloatRef>& builder);
 };
 
 }  // namespace halvorn

@@ -4,11 +4,15 @@
 
 namespace halvorn {
 
+template <class T>
+class TypeBuilder;
+
 // Caps the frame rate when created: phones otherwise render as fast as they can and run hot.
 class FpsLimiter : public Component {
 public:
     int TargetFps = 60;
 
+    static void Reflect(TypeBuilder<FpsLimiter>& builder);
     void OnCreate() override;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/reflect/TypeBuilder.h"
 #include "game/framework/GameEventListener.h"
 
 namespace halvorn {
@@ -35,6 +36,10 @@ void GameEvent::UnregisterListener(GameEventListener* listener) {
     if (found == _listeners.end()) return;
     (*found)->Removed = true;
     _listeners.erase(found);
+}
+
+void GameEvent::Reflect(TypeBuilder<GameEvent>& builder) {
+    builder.Operation("Raise", &GameEvent::Raise);
 }
 
 }  // namespace halvorn

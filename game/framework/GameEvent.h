@@ -9,6 +9,9 @@
 
 namespace halvorn {
 
+template <class T>
+class TypeBuilder;
+
 class GameEventListener;
 
 // Something that can happen in the game (an area unlocked, the boss died), as a shared asset: raisers
@@ -18,6 +21,7 @@ public:
     // Code subscribers; they run after every listener has answered.
     Event<> OnEventRaised;
 
+    static void Reflect(TypeBuilder<GameEvent>& builder);
     // Listeners answer last registered first, then the code subscribers run.
     void Raise();
     // Registering twice answers twice, as subscribing twice runs twice everywhere else.

@@ -1,5 +1,6 @@
 #include "game/framework/GameEventListener.h"
 
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/framework/DelayedResponse.h"
@@ -51,6 +52,23 @@ void GameEventListener::GiveResponse() {
     // The condition is not tested again when the delay ends, and a disable meanwhile does not cancel
     // the firing; it never touches this listener, which may be gone by then.
     FireResponseListAfter(GetWorld(), delay, Response);
+}
+
+void GameEventListener::Reflect(TypeBuilder<GameEventListener>& builder) {
+    builder.Field("Event", &GameEventListener::Event)
+        .Field("UseDelay", &GameEventListener::UseDelay)
+        .Field("DelayType", &GameEventListener::DelayType)
+        .Field("FloatDelay", &GameEventListener::FloatDelay)
+        .Field("RefDelay", &GameEventListener::RefDelay)
+        .Field("HasCondition", &GameEventListener::HasCondition)
+        .Field("Reference", &GameEventListener::Reference)
+        .Field("ResponseIfNumberComparison", &GameEventListener::ResponseIfNumberComparison)
+        .Field("CompareToValueBool", &GameEventListener::CompareToValueBool)
+        .Field("CompareToValueFloat", &GameEventListener::CompareToValueFloat)
+        .Field("CompareToValueFloat01", &GameEventListener::CompareToValueFloat01)
+        .Field("CompareToValueInt", &GameEventListener::CompareToValueInt)
+        .Field("Response", &GameEventListener::Response)
+        .Operation("OnEventRaised", &GameEventListener::OnEventRaised);
 }
 
 }  // namespace halvorn

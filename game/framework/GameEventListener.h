@@ -8,6 +8,9 @@
 
 namespace halvorn {
 
+template <class T>
+class TypeBuilder;
+
 class FloatRef;
 class GameEvent;
 class RefValue;
@@ -36,6 +39,7 @@ public:
     int32_t CompareToValueInt = 0;
     ResponseList Response;
 
+    static void Reflect(TypeBuilder<GameEventListener>& builder);
     void OnEnable() override;
     void OnDisable() override;
 

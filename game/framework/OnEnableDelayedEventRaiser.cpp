@@ -1,5 +1,6 @@
 #include "game/framework/OnEnableDelayedEventRaiser.h"
 
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/World.h"
 #include "game/framework/DelayedResponse.h"
 
@@ -7,6 +8,11 @@ namespace halvorn {
 
 void OnEnableDelayedEventRaiser::OnEnable() {
     FireResponseListAfter(GetWorld(), Delay, DelayedEvent);
+}
+
+void OnEnableDelayedEventRaiser::Reflect(TypeBuilder<OnEnableDelayedEventRaiser>& builder) {
+    builder.Field("Delay", &OnEnableDelayedEventRaiser::Delay)
+        .Field("DelayedEvent", &OnEnableDelayedEventRaiser::DelayedEvent);
 }
 
 }  // namespace halvorn

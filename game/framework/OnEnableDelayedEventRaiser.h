@@ -5,6 +5,9 @@
 
 namespace halvorn {
 
+template <class T>
+class TypeBuilder;
+
 // Fires a response list some real-time seconds after each enable. Firings are never cancelled, so
 // toggling the object quickly schedules one firing per enable.
 class OnEnableDelayedEventRaiser : public Component {
@@ -12,6 +15,7 @@ public:
     float Delay = 0.0f;
     ResponseList DelayedEvent;
 
+    static void Reflect(TypeBuilder<OnEnableDelayedEventRaiser>& builder);
     void OnEnable() override;
 };
 

@@ -1,5 +1,6 @@
 #include "game/framework/ProcessCore.h"
 
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/World.h"
 
 namespace halvorn {
@@ -63,6 +64,13 @@ void ProcessCore::CompleteRun(uint64_t run) {
 void ProcessCore::KillProcessTween() {
     _processTween.Kill();
     _processTween = TweenHandle();
+}
+
+// Every timed process chains this from its own Reflect.
+void ProcessCore::Reflect(TypeBuilder<ProcessCore>& builder) {
+    builder.Field("ProcessingDuration", &ProcessCore::ProcessingDuration)
+        .Operation("StartProcessing", &ProcessCore::StartProcessing)
+        .Operation("ForceStopProcessing", &ProcessCore::ForceStopProcessing);
 }
 
 }  // namespace halvorn

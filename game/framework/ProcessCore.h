@@ -9,6 +9,9 @@
 
 namespace halvorn {
 
+template <class T>
+class TypeBuilder;
+
 // The base of every timed job with a progress fraction: something starts, the fraction runs from 0 to 1
 // over `ProcessingDuration` seconds of game time while the owner shows it, and then the owner does its
 // work. The player walking away stops it.
@@ -23,6 +26,7 @@ public:
     float ProcessingDuration = 3.0f;
     float CurrentProcessPercentage = 0.0f;
 
+    static void Reflect(TypeBuilder<ProcessCore>& builder);
     bool IsWorking() const { return _isWorking; }
 
     // Does nothing while a process is already preparing or running.

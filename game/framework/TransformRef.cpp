@@ -1,5 +1,6 @@
 #include "game/framework/TransformRef.h"
 
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 
 namespace halvorn {
@@ -12,6 +13,11 @@ Transform* TransformRef::Value() const {
 void TransformRef::SetValue(Transform* node) {
     _object = node ? node->GetGameObject().Handle() : Ref<GameObject>();
     ValueHasChanged();
+}
+
+// Only scenes know nodes, so the value is set by response lists ("#objectId"), never by the asset file.
+void TransformRef::Reflect(TypeBuilder<TransformRef>& builder) {
+    builder.Operation("SetValue", &TransformRef::SetValue);
 }
 
 }  // namespace halvorn

@@ -5,6 +5,9 @@
 
 namespace halvorn {
 
+template <class T>
+class TypeBuilder;
+
 class GameObject;
 class Transform;
 
@@ -13,6 +16,7 @@ class Transform;
 // the value reads as empty instead of pointing at freed memory.
 class TransformRef : public RefValue {
 public:
+    static void Reflect(TypeBuilder<TransformRef>& builder);
     Transform* Value() const;
     void SetValue(Transform* node);
 

@@ -1,5 +1,6 @@
 #include "game/framework/ValueObserver.h"
 
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "game/framework/EditorDebug.h"
 #include "game/framework/RefValue.h"
@@ -61,6 +62,18 @@ void ValueObserver::ResponseToValueChange() {
         return;
     }
     OnReferenceChanged.Invoke();
+}
+
+void ValueObserver::Reflect(TypeBuilder<ValueObserver>& builder) {
+    builder.Field("Reference", &ValueObserver::Reference)
+        .Field("WaitUntilStart", &ValueObserver::WaitUntilStart)
+        .Field("HasCondition", &ValueObserver::HasCondition)
+        .Field("ResponseIfNumberComparison", &ValueObserver::ResponseIfNumberComparison)
+        .Field("CompareToValueBool", &ValueObserver::CompareToValueBool)
+        .Field("CompareToValueFloat", &ValueObserver::CompareToValueFloat)
+        .Field("CompareToValueFloat01", &ValueObserver::CompareToValueFloat01)
+        .Field("CompareToValueInt", &ValueObserver::CompareToValueInt)
+        .Field("OnReferenceChanged", &ValueObserver::OnReferenceChanged);
 }
 
 }  // namespace halvorn

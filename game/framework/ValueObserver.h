@@ -8,6 +8,9 @@
 
 namespace halvorn {
 
+template <class T>
+class TypeBuilder;
+
 class RefValue;
 
 // Fires a response list when a reference value is written, optionally only when a comparison holds.
@@ -25,6 +28,7 @@ public:
     int32_t CompareToValueInt = 0;
     ResponseList OnReferenceChanged;
 
+    static void Reflect(TypeBuilder<ValueObserver>& builder);
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;

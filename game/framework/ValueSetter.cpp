@@ -1,5 +1,6 @@
 #include "game/framework/ValueSetter.h"
 
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "game/framework/BoolRef.h"
 #include "game/framework/Float01Ref.h"
@@ -41,6 +42,19 @@ void ValueSetter::SetValue() {
         GameObject* node = TransformValue.Get();
         transformRef->SetValue(node ? &node->GetTransform() : nullptr);
     }
+}
+
+void ValueSetter::Reflect(TypeBuilder<ValueSetter>& builder) {
+    builder.Field("Reference", &ValueSetter::Reference)
+        .Field("SetOn", &ValueSetter::SetOn)
+        .Field("IntValue", &ValueSetter::IntValue)
+        .Field("FloatValue", &ValueSetter::FloatValue)
+        .Field("Float01Value", &ValueSetter::Float01Value)
+        .Field("BoolValue", &ValueSetter::BoolValue)
+        .Field("Vector3Value", &ValueSetter::Vector3Value)
+        .Field("Vector2Value", &ValueSetter::Vector2Value)
+        .Field("TransformValue", &ValueSetter::TransformValue)
+        .Operation("SetValue", &ValueSetter::SetValue);
 }
 
 }  // namespace halvorn

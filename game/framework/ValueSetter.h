@@ -8,6 +8,9 @@
 
 namespace halvorn {
 
+template <class T>
+class TypeBuilder;
+
 class GameObject;
 class RefValue;
 
@@ -32,6 +35,7 @@ public:
     Vector2 Vector2Value;
     Ref<GameObject> TransformValue;
 
+    static void Reflect(TypeBuilder<ValueSetter>& builder);
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;

@@ -5,9 +5,13 @@
 
 namespace halvorn {
 
+template <class T>
+class TypeBuilder;
+
 class Vector2Ref : public TypedRefValue<Vector2> {
 public:
     using TypedRefValue::TypedRefValue;
+    static void Reflect(TypeBuilder<Vector2Ref>& builder);
 };
 
 }  // namespace halvorn

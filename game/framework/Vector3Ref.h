@@ -5,9 +5,13 @@
 
 namespace halvorn {
 
+template <class T>
+class TypeBuilder;
+
 class Vector3Ref : public TypedRefValue<Vector3> {
 public:
     using TypedRefValue::TypedRefValue;
+    static void Reflect(TypeBuilder<Vector3Ref>& builder);
 };
 
 }  // namespace halvorn

@@ -1,0 +1,50 @@
+#include "engine/assets/ContentValidator.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "engine/assets/ContentLoader.h"
+#include "engine/assets/ContentSource.h"
+#include "engine/assets/ProjectSettings.h"
+#include "engine/scene/World.h"
+
+namespace halvorn {
+
+ContentReport ValidateContent(const ContentSource& source, const TypeRegistry& registry) {
+    ContentReport report;
+    ProjectSettings settings = LoadProjectSettings(source, registry, report);
+    World world;
+    ContentLoader loader(world, registry, &settings);
+    loader.LoadLibrary(source, report);
+
+    std::vector<std::string> scenes = source.List("scenes");
+    std::erase(scenes, settings.SceneIndexFile);
+    for (const std::string& listed : settings.Scenes) {
+        if (!listed.empty() && std::find(scenes.begin(), scenes.end(), listed) == scenes.end())
+            scenes.push_back(listed);
+    }
+    for (const std::string& scene : scenes) {
+        Result<std::string> text = source.Read(scene);
+        if (!text) {
+            report.Add(ContentLocation{settings.SceneIndexFile}, text.error());
+            continue;
+        }
+        loader.Stage(ContentFile{scene, std::move(text).value()}, report).Discard();
+    }
+    return report;
+}
+
+int RunContentValidator(const std::filesystem::path& directory, const TypeRegistry& registry,
+                        std::ostream& out) {
+    ContentReport report = ValidateContent(ContentSource::FromDirectory(directory), registry);
+    for (const ContentProblem& problem : report.Problems()) out << problem.ToString() << '\n';
+    if (report.Empty()) {
+        out << "content in " << directory.string() << ": no problems\n";
+    } else {
+        out << "content in " << directory.string() << ": " << report.Count()
+            << (report.Count() == 1 ? " problem\n" : " problems\n");
+    }
+    return static_cast<int>(report.Count());
+}
+
+}  // namespace halvorn

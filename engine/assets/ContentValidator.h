@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+
+#include "engine/assets/ContentReport.h"
+
+namespace halvorn {
+
+class ContentSource;
+class TypeRegistry;
+
+// Loads all the content as the game would, apart from any game: the project settings and the scene
+// index, every data asset and template, and every scene (built and bound, never activated). Each problem
+// is in the report.
+ContentReport ValidateContent(const ContentSource& source, const TypeRegistry& registry);
+
+// `halvorn --validate [DIR]`: prints every problem with file, line, object path, component and field,
+// then a summary line; returns the number of problems.
+int RunContentValidator(const std::filesystem::path& directory, const TypeRegistry& registry,
+                        std::ostream& out);
+
+}  // namespace halvorn

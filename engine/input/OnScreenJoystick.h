@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/events/Event.h"
+#include "engine/scene/Component.h"
+
+namespace halvorn {
+
+class World;
+
+// The player's stick. It floats: it appears wherever the primary pointer goes down (unless on an
+// interface widget) and reads the drag from there, the offset divided by its radius and clamped to
+// length 1. While no drag runs, the arrow keys, WASD and a pad's left stick push the same axes, so
+// the game plays on a desktop too. At rest both axes are exactly 0: the game takes exact zero for idle.
+//
+// The axes are worked out from the input of the current frame the first time anyone asks in that
+// frame, so a reader in the physics step sees this frame's drag whatever the component order.
+class OnScreenJoystick : public Component {
+public:
+    // The radius of the stick in pixels of the reference screen; on other screens it scales with
+    // Input::ScreenScale.
+    float Radius = 150.0f;
+    // A press that starts a drag, raised in this joystick's update of that frame, once per press.
+    Event<> OnPointerDown;
+
+    // The first active joystick on an object of this name, in scene order.
+    static Ref<OnScreenJoystick> Find(World& world, std::string_view name);
+
+    float Horizontal() const { return Axes().x; }
+    float Vertical() const { return Axes().y; }
+    Vector2 Axes() const;
+    bool IsDragging() const;
+    // Where the drag began, and where the stick's knob is drawn, in pixels.
+    Vector2 Center() const;
+    Vector2 KnobPosition() const;
+    // At least one pixel, so a bad radius cannot divide by zero.
+    float ScreenRadius() const;
+
+    void OnUpdate() override;
+    void OnDisable() override;
+
+private:
+    void Refresh() const;
+    Vector2 KeyAndPadAxes() const;
+
+    mutable uint64_t _refreshedFrame = 0;
+    mutable uint64_t _pressFrame = 0;
+    mutable bool _dragging = false;
+    mutable Vector2 _center;
+    mutable Vector2 _axes;
+};
+
+}  // namespace halvorn

@@ -1,0 +1,208 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "engine/assets/DataAsset.h"
+#include "engine/assets/JsonDocument.h"
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/ContentContext.h"
+#include "engine/reflect/ResponseList.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/GameObject.h"
+
+namespace halvorn {
+
+// How a field type is read from content. `Read` leaves the value as it was and reports when the content
+// does not fit; `TypeName` names the expected content for tools and problem texts. A type without a
+// codec cannot be a field: the compiler says so where the field is declared.
+template <class V, class = void>
+struct ValueCodec;
+
+#define HALVORN_BASIC_CODEC(Type, Name)                                               \
+    template <>                                                                       \
+    struct ValueCodec<Type> {                                                         \
+        static void Read(const JsonValue& value, Type& out, ContentContext& context); \
+        static std::string TypeName() { return Name; }                                \
+    }
+
+HALVORN_BASIC_CODEC(bool, "bool");
+HALVORN_BASIC_CODEC(int32_t, "int");
+// 32-bit masks are layer masks: a number, or a list of layer names from the project settings.
+HALVORN_BASIC_CODEC(uint32_t, "layer mask");
+HALVORN_BASIC_CODEC(float, "float");
+HALVORN_BASIC_CODEC(double, "double");
+HALVORN_BASIC_CODEC(std::string, "string");
+HALVORN_BASIC_CODEC(Vector2, "Vector2");
+HALVORN_BASIC_CODEC(Vector3, "Vector3");
+HALVORN_BASIC_CODEC(Color, "colour");
+// Bound once every object of the load exists.
+HALVORN_BASIC_CODEC(ResponseList, "response list");
+
+#undef HALVORN_BASIC_CODEC
+
+namespace codec_detail {
+
+// Null (and reported) when the value is not a member name or member value of the registered enum.
+std::optional<int64_t> ReadEnum(const JsonValue& value, std::type_index type, ContentContext& context);
+bool ExpectList(const JsonValue& value, ContentContext& context);
+void ReportWrongAssetType(const JsonValue& value, const DataAsset& asset, std::type_index wanted,
+                          ContentContext& context);
+void ReportMissingComponent(const ContentSite& site, std::string_view id, std::type_index wanted,
+                            ContentContext& context);
+void ReportWrongComponentType(const ContentSite& site, std::string_view id, std::string_view type,
+                              std::type_index wanted, ContentContext& context);
+void ReportTypeOnObject(const ContentSite& site, ContentContext& context);
+
+template <class C>
+Component* AsComponent(C* pointer) {
+    if constexpr (std::is_base_of_v<Component, C>) {
+        return pointer;
+    } else {
+        return dynamic_cast<Component*>(pointer);
+    }
+}
+
+}  // namespace codec_detail
+
+template <class E>
+struct ValueCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static void Read(const JsonValue& value, E& out, ContentContext& context) {
+        if (auto member = codec_detail::ReadEnum(value, std::type_index(typeid(E)), context))
+            out = static_cast<E>(*member);
+    }
+    static std::string TypeName() { return "enum"; }
+};
+
+// A data asset ("asset:economy/Money") or a template ("template:enemies/Walker"), checked against the
+// field's class. Assets live for the whole run, so a plain pointer is safe. `null` clears the field.
+template <class X>
+struct ValueCodec<X*, std::enable_if_t<std::is_base_of_v<DataAsset, std::remove_const_t<X>>>> {
+    static void Read(const JsonValue& value, X*& out, ContentContext& context) {
+        if (value.IsNull()) {
+            out = nullptr;
+            return;
+        }
+        DataAsset* asset = context.ResolveAsset(value);
+        if (asset == nullptr) return;
+        auto* typed = dynamic_cast<X*>(asset);
+        if (typed == nullptr) {
+            codec_detail::ReportWrongAssetType(value, *asset, std::type_index(typeid(std::remove_const_t<X>)),
+                                               context);
+            return;
+        }
+        out = typed;
+    }
+    static std::string TypeName() { return "asset"; }
+};
+
+// A scene object ("#gate"), its node, or one of its components ("#gate/GateController", or "#gate" for
+// the first component of the field's type). Resolved once every object of the load exists.
+template <class C>
+struct ValueCodec<Ref<C>> {
+    static void Read(const JsonValue& value, Ref<C>& out, ContentContext& context) {
+        if (value.IsNull()) {
+            out = Ref<C>();
+            return;
+        }
+        auto reference = ParseObjectReference(value, context);
+        if (!reference) return;
+        context.Defer([&out, &context, site = context.Here(value), reference = *reference] {
+            if (GameObject* object = context.ResolveObject(site, reference.Id))
+                out = Resolve(context, site, *object, reference);
+        });
+    }
+    static std::string TypeName() {
+        if constexpr (std::is_same_v<C, GameObject> || std::is_same_v<C, Transform>) {
+            return "object";
+        } else {
+            return "component";
+        }
+    }
+
+private:
+    static Ref<C> Resolve(ContentContext& context, const ContentSite& site, GameObject& object,
+                          const ObjectReference& reference) {
+        if constexpr (std::is_same_v<C, GameObject> || std::is_same_v<C, Transform>) {
+            if (!reference.Type.empty()) {
+                codec_detail::ReportTypeOnObject(site, context);
+                return Ref<C>();
+            }
+            if constexpr (std::is_same_v<C, GameObject>) {
+                return object.Handle();
+            } else {
+                return Ref<Transform>(&object.GetTransform(), object.GetHandleId());
+            }
+        } else {
+            C* match = nullptr;
+            if (reference.Type.empty()) {
+                match = object.GetComponent<C>();
+                if (match == nullptr)
+                    codec_detail::ReportMissingComponent(site, reference.Id, typeid(C), context);
+            } else if (Component* component = context.ResolveComponent(site, object, reference.Type)) {
+                match = dynamic_cast<C*>(component);
+                if (match == nullptr)
+                    codec_detail::ReportWrongComponentType(site, reference.Id, reference.Type, typeid(C),
+                                                           context);
+            }
+            if (match == nullptr) return Ref<C>();
+            Component* component = codec_detail::AsComponent(match);
+            return Ref<C>(match, component ? component->GetHandleId() : HandleId{});
+        }
+    }
+};
+
+template <class V>
+struct ValueCodec<std::vector<V>> {
+    static void Read(const JsonValue& value, std::vector<V>& out, ContentContext& context) {
+        if (!codec_detail::ExpectList(value, context)) return;
+        // Sized once and filled in place: references resolved later keep pointing at these elements.
+        out.clear();
+        out.resize(value.Size());
+        for (uint32_t i = 0; i < value.Size(); ++i) {
+            ContentContext::FieldPart part(context, i);
+            if constexpr (std::is_same_v<V, bool>) {
+                bool element = false;
+                ValueCodec<bool>::Read(value[i], element, context);
+                out[i] = element;
+            } else {
+                ValueCodec<V>::Read(value[i], out[i], context);
+            }
+        }
+    }
+    static std::string TypeName() { return "list of " + ValueCodec<V>::TypeName(); }
+};
+
+// Plain value types nested in fields, with their own Reflect.
+template <class R>
+concept ReflectedRecord = std::is_class_v<R> && !std::is_base_of_v<Component, R> &&
+                          !std::is_base_of_v<DataAsset, R> && requires(TypeBuilder<R> & builder) {
+    R::Reflect(builder);
+};
+
+// Every member of `fields` (a JSON object) into the fields of `info`; unknown and run-time ("_") names
+// are reported. `object` points at the kind's root type, as FieldInfo::Read takes it.
+void ReadFields(const TypeInfo& info, void* object, const JsonValue& fields, ContentContext& context);
+// One member of such an object: the field of its key.
+void ReadField(const TypeInfo& info, void* object, const JsonValue& member, ContentContext& context);
+
+template <ReflectedRecord R>
+struct ValueCodec<R> {
+    static void Read(const JsonValue& value, R& out, ContentContext& context) {
+        ReadFields(context.Registry().template RecordInfo<R>(), &out, value, context);
+    }
+    static std::string TypeName() { return "record"; }
+};
+
+template <class V>
+concept HasValueCodec = requires(const JsonValue& value, V& out, ContentContext& context) {
+    ValueCodec<V>::Read(value, out, context);
+};
+
+}  // namespace halvorn

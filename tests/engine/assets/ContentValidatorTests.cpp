@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "engine/assets/ContentSource.h"
+#include "engine/assets/ContentValidator.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "game/RegisterGameTypes.h"
+
+namespace halvorn {
+namespace {
+
+const std::filesystem::path CONTENT = std::filesystem::path(__FILE__).parent_path() / "../../../assets";
+
+class Validator : public ::testing::Test {
+protected:
+    TypeRegistry registry;
+    Validator() { RegisterGameTypes(registry); }
+};
+
+TEST_F(Validator, FindsNothingWrongWithTheRepositorysContent) {
+    std::ostringstream out;
+    EXPECT_EQ(RunContentValidator(CONTENT, registry, out), 0) << out.str();
+    EXPECT_NE(out.str().find("no problems"), std::string::npos);
+}
+
+TEST_F(Validator, ReportsEveryProblemOfEveryKindOfFile) {
+    ContentReport report = ValidateContent(
+        ContentSource::FromMemory({
+            {"project.json", R"({"scenes": "scenes/index.json"})"},
+            {"scenes/index.json", R"({"scenes": [{"index": 0, "file": "scenes/A.json"},
+                                                  {"index": 1, "file": "scenes/Gone.json"}]})"},
+            {"scenes/A.json", R"({"objects": [{"id": "a", "name": "A", "components": [{"type": "EventRaiser",
+                                  "fields": {"UEvent": [{"target": "#b", "op": "SetActive", "arg": true}]}}]}]})"},
+            {"scenes/Unlisted.json", R"({"objects": [{"id": "u", "name": "U", "layer": 40}]})"},
+            {"data/Bad.json", R"({"type": "GameEvent", "fields": {"X": 1}})"},
+            {"templates/T.json", R"({"id": "t", "name": "T", "components": [{"type": "Nope"}]})"},
+        }),
+        registry);
+    EXPECT_TRUE(report.Contains("scenes/A.json:2: A: EventRaiser.UEvent[0]: no object has the id 'b'"))
+        << report.ToString();
+    EXPECT_TRUE(report.Contains("scenes/index.json: there is no file scenes/Gone.json")) << report.ToString();
+    EXPECT_TRUE(report.Contains("scenes/Unlisted.json:1: U: layer:")) << report.ToString();
+    EXPECT_TRUE(report.Contains("data/Bad.json:1: GameEvent.X: unknown field of GameEvent"))
+        << report.ToString();
+    EXPECT_TRUE(report.Contains("templates/T.json:1: T: Nope: unknown component type")) << report.ToString();
+    EXPECT_EQ(report.Count(), 5u) << report.ToString();
+}
+
+}  // namespace
+}  // namespace halvorn

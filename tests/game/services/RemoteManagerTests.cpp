@@ -1,0 +1,387 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/services/RemoteConfigOverride.h"
+#include "game/framework/BoolRef.h"
+#include "game/services/RemoteManager.h"
+#include "tests/support/WorldTest.h"
+
+namespace halvorn {
+namespace {
+
+using M = RemoteManager;
+
+// The keys as the publisher's dashboard spells them, with their read defaults.
+struct FloatKey {
+    const char* Key;
+    float* Property;
+    float Default;
+};
+struct IntKey {
+    const char* Key;
+    int32_t* Property;
+    int32_t Default;
+};
+struct BoolKey {
+    const char* Key;
+    bool* Property;
+    bool Default;
+};
+
+const FloatKey FLOAT_KEYS[] = {
+    {"TURRET_FIRE_RATE", &M::TurretFireRate, 0.15f},
+    {"PLAYER_MOVEMENT_SPEED_MULTIPLIER", &M::PlayerMovementSpeedMultiplier, 1.0f},
+    {"PLAYER_DAMAGE_MULTIPLIER", &M::PlayerDamageMultiplier, 1.0f},
+    {"PLAYER_HEALTH_MULTIPLIER", &M::PlayerHealthMultiplier, 1.0f},
+    {"WORKER_MOVEMENT_SPEED_MULTIPLIER", &M::WorkerMovementSpeedMultiplier, 1.0f},
+    {"UNLOCKABLE_AREA_MONEY_COST_MULTIPLIER", &M::UnlockableAreaMoneyCostMultiplier, 1.0f},
+    {"UNLOCKABLE_AREA_GEM_COST_MULTIPLIER", &M::UnlockableAreaGemCostMultiplier, 2.0f},
+    {"PLAYER_UPGRADE_COST_MULTIPLIER", &M::PlayerUpgradeMultiplier, 1.0f},
+    {"WORKER_UPGRADE_COST_MULTIPLIER", &M::WorkerUpgradeMultiplier, 1.0f},
+    {"WEAPON_UPGRADE_COST_MULTIPLIER", &M::WeaponUpgradeMultiplier, 1.0f},
+    {"REWARDED_AREA_ACTIVATION_TIME", &M::RewardedAreaActivationTime, 1.75f},
+    {"ENEMY_HEALTH_MULTIPLIER", &M::EnemyHealthMultiplier, 1.0f},
+    {"ENEMY_DAMAGE_MULTIPLIER", &M::EnemyDamageMultiplier, 1.0f},
+    {"BOSS_HEALTH_MULTIPLIER", &M::BossHealthMultiplier, 1.0f},
+    {"POWER_UP_INTERVAL", &M::PowerUpInterval, 120.0f},
+    {"ENEMY_SPAWN_RATE_MULTIPLIER", &M::EnemySpawnRateMultiplier, 1.0f},
+};
+const IntKey INT_KEYS[] = {
+    {"BANKNOTE_VALUE", &M::BanknoteValue, 5},
+    {"ENEMY_BANKNOTE_DROP_COUNT", &M::EnemyBanknoteDropCount, 3},
+    {"PROBABILITY_OF_ENEMY_WALKING_TO_UNLOCKED_TURRET", &M::ProbabilityOfEnemyWalkingToUnlockedTurret, 75},
+    {"BOSS_AREA_REWARDED_COUNT", &M::BossAreaRewardedCount, 1},
+    {"POWER_UP_SOLDIER_SPAWN_COUNT", &M::SpawnSoldiersPowerUpSoldierSpawnCount, 5},
+};
+const BoolKey BOOL_KEYS[] = {
+    {"ON_UNLOCK_SHOW_REWARD_FOR_WORKER", &M::OnUnlockShowRewardForWorker, true},
+    {"IS_HAPTICS_ACTIVE", &M::IsHapticsActive, true},
+    {"IS_BASE_1_THIRD_WORKER_ON", &M::IsBase1ThirdWorkerOn, false},
+    {"IS_BASE_2_THIRD_WORKER_ON", &M::IsBase2ThirdWorkerOn, true},
+    {"IS_BASE_3_THIRD_WORKER_ON", &M::IsBase3ThirdWorkerOn, true},
+    {"IS_SOUNDS_ACTIVE", &M::IsSoundsActive, true},
+    {"IS_SOUNDS_ON_BY_DEFAULT", &M::IsSoundsOnByDefault, false},
+    {"IS_POWER_UP_ACTIVE", &M::IsPowerUpsActive, true},
+    {"IS_MONEY_WORKER_ACTIVE", &M::IsMoneyWorkerActive, true},
+    {"IS_DUNGEON_ACTIVE", &M::IsDungeonsActive, true},
+    {"IS_TUTORIAL_TIPS_ACTIVE", &M::IsTutorialTipsActive, true},
+};
+
+using Order = std::vector<int32_t>;
+
+class RemoteManagers : public testing::WorldTest {
+protected:
+    BoolRef* cheat = world.Assets().Create<BoolRef>("devtools/DamageMultiplyCheat");
+    std::optional<RemoteConfigOverride> remote;
+
+    // The remote configuration this test plays; a manager reads it when it is created.
+    void Remote(RemoteValueTable values) {
+        remote.reset();
+        remote.emplace(std::move(values));
+    }
+
+    // Added while the object is inactive, so that the cheat reference is set before it is created.
+    RemoteManager& Manager(const std::string& name = "RemoteManager", BoolRef* damageCheat = nullptr) {
+        GameObject& object = Make(name);
+        object.SetActive(false);
+        auto& manager = object.AddComponent<RemoteManager>();
+        manager.DamageMultiplyCheat = damageCheat != nullptr ? damageCheat : cheat;
+        object.SetActive(true);
+        return manager;
+    }
+};
+
+TEST_F(RemoteManagers, WithAnEmptyRemoteConfigurationEveryKeyHasItsDefault) {
+    Remote({});
+    LogCapture log;
+    Manager();
+    for (const FloatKey& key : FLOAT_KEYS) EXPECT_EQ(*key.Property, key.Default) << key.Key;
+    for (const IntKey& key : INT_KEYS) EXPECT_EQ(*key.Property, key.Default) << key.Key;
+    for (const BoolKey& key : BOOL_KEYS) EXPECT_EQ(*key.Property, key.Default) << key.Key;
+    EXPECT_EQ(M::PowerUpOrderList, (Order{1, 2, 3, 4}));
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+// What the game sees before the first manager reads; three of these differ from the read defaults.
+TEST_F(RemoteManagers, BeforeTheFirstReadTheInitialValuesHold) {
+    EXPECT_EQ(M::UnlockableAreaGemCostMultiplier, 1.0f);
+    EXPECT_FALSE(M::IsDungeonsActive);
+    EXPECT_TRUE(M::IsBase1ThirdWorkerOn);
+    EXPECT_TRUE(M::PowerUpOrderList.empty());
+    EXPECT_EQ(M::TurretFireRate, 0.15f);
+    EXPECT_EQ(M::BanknoteValue, 5);
+    EXPECT_EQ(M::PowerUpInterval, 120.0f);
+}
+
+TEST_F(RemoteManagers, EveryKeyIsReadIntoItsOwnValue) {
+    RemoteValueTable values;
+    float nextFloat = 0.5f;
+    for (const FloatKey& key : FLOAT_KEYS)
+        values[key.Key] = static_cast<double>(key.Default + (nextFloat += 1.0f));
+    int64_t nextInt = 0;
+    for (const IntKey& key : INT_KEYS) values[key.Key] = int64_t{key.Default} + (nextInt += 3);
+    for (const BoolKey& key : BOOL_KEYS) values[key.Key] = !key.Default;
+    values["POWER_UP_ORDER"] = std::string("4,2");
+    Remote(values);
+    LogCapture log;
+    Manager();
+
+    nextFloat = 0.5f;
+    for (const FloatKey& key : FLOAT_KEYS)
+        EXPECT_EQ(*key.Property, key.Default + (nextFloat += 1.0f)) << key.Key;
+    nextInt = 0;
+    for (const IntKey& key : INT_KEYS) EXPECT_EQ(*key.Property, key.Default + (nextInt += 3)) << key.Key;
+    for (const BoolKey& key : BOOL_KEYS) EXPECT_EQ(*key.Property, !key.Default) << key.Key;
+    EXPECT_EQ(M::PowerUpOrderList, (Order{4, 2}));
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(RemoteManagers, TheValuesAreReadOnceAtCreationNotWhenTheConfigurationChangesLater) {
+    Remote({{"BANKNOTE_VALUE", int64_t{7}}});
+    Manager();
+    Remote({{"BANKNOTE_VALUE", int64_t{9}}});
+    Frames(2);
+    EXPECT_EQ(M::BanknoteValue, 7);
+}
+
+TEST_F(RemoteManagers, ASecondManagerInALaterSceneRemovesItselfAndReadsNothing) {
+    Remote({{"BANKNOTE_VALUE", int64_t{7}}});
+    RemoteManager& first = Manager();
+    world.UnloadScene();
+    ASSERT_EQ(RemoteManager::Instance(), &first);
+
+    Remote({{"BANKNOTE_VALUE", int64_t{9}}});
+    M::EnemySpawnRateMultiplier = 4.0f;  // as a debug tool might have set it
+    RemoteManager& second = Manager("RemoteManager (next scene)");
+    EXPECT_TRUE(second.GetGameObject().IsDestroyed());
+    Frames(1);
+    EXPECT_EQ(world.FindObject("RemoteManager (next scene)"), nullptr);
+    EXPECT_EQ(RemoteManager::Instance(), &first);
+    EXPECT_FALSE(first.GetGameObject().IsDestroyed());
+    EXPECT_EQ(M::BanknoteValue, 7);
+    EXPECT_EQ(M::EnemySpawnRateMultiplier, 4.0f);
+}
+
+TEST_F(RemoteManagers, CreationSwitchesTheDamageCheatOff) {
+    cheat->SetValue(true);
+    Manager();
+    EXPECT_FALSE(cheat->Value());
+    EXPECT_EQ(M::PlayerDamageMultiplier, 1.0f);
+}
+
+TEST_F(RemoteManagers, TheDamageCheatMultipliesByAThousandAndOffRestoresTheRemoteValue) {
+    Remote({{"PLAYER_DAMAGE_MULTIPLIER", 1.5}});
+    Manager();
+    EXPECT_EQ(M::PlayerDamageMultiplier, 1.5f);
+    cheat->SetValue(true);
+    EXPECT_EQ(M::PlayerDamageMultiplier, 1000.0f);
+    cheat->SetValue(false);
+    EXPECT_EQ(M::PlayerDamageMultiplier, 1.5f);
+    cheat->SetValue(false);
+    EXPECT_EQ(M::PlayerDamageMultiplier, 1.5f);
+}
+
+TEST_F(RemoteManagers, ADuplicateManagerLeavesTheCheatAndTheRemoteDamageAlone) {
+    Remote({{"PLAYER_DAMAGE_MULTIPLIER", 1.5}});
+    Manager();
+    ASSERT_EQ(cheat->OnValueChanged.SubscriberCount(), 1u);
+    cheat->SetValue(true);
+
+    world.UnloadScene();
+    Manager("RemoteManager (next scene)");
+    EXPECT_TRUE(cheat->Value());
+    EXPECT_EQ(M::PlayerDamageMultiplier, 1000.0f);
+    EXPECT_EQ(cheat->OnValueChanged.SubscriberCount(), 1u);
+    Frames(1);
+
+    cheat->SetValue(false);
+    EXPECT_EQ(M::PlayerDamageMultiplier, 1.5f);
+    EXPECT_EQ(cheat->OnValueChanged.SubscriberCount(), 1u);
+}
+
+TEST_F(RemoteManagers, AManagerThatIsGoneNoLongerListensToTheCheat) {
+    Remote({{"PLAYER_DAMAGE_MULTIPLIER", 1.5}});
+    RemoteManager& manager = Manager();
+    world.Destroy(manager.GetGameObject());
+    EXPECT_EQ(cheat->OnValueChanged.SubscriberCount(), 0u);
+    Frames(1);
+    cheat->SetValue(true);
+    EXPECT_EQ(M::PlayerDamageMultiplier, 1.5f);
+}
+
+TEST_F(RemoteManagers, WithoutACheatReferenceTheValuesAreStillReadAndTheGapIsLogged) {
+    Remote({{"BANKNOTE_VALUE", int64_t{7}}});
+    LogCapture log;
+    Make("RemoteManager").AddComponent<RemoteManager>();
+    EXPECT_EQ(M::BanknoteValue, 7);
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].Message,
+              "RemoteManager has no DamageMultiplyCheat; the damage cheat cannot be used");
+    EXPECT_EQ(log.Entries()[0].Context, "RemoteManager");
+}
+
+TEST(RemoteManagerWorlds, EachWorldStartsFromTheInitialValuesAndReadsAgain) {
+    {
+        World first;
+        RemoteConfigOverride remote({{"BANKNOTE_VALUE", int64_t{7}}, {"POWER_UP_ORDER", std::string("2")}});
+        LogCapture withoutCheat;
+        first.CreateObject("RemoteManager").AddComponent<RemoteManager>();
+        M::TurretFireRate = 9.0f;
+        ASSERT_EQ(M::BanknoteValue, 7);
+        ASSERT_TRUE(M::IsDungeonsActive);
+    }
+    World second;
+    EXPECT_EQ(M::BanknoteValue, 5);
+    EXPECT_EQ(M::TurretFireRate, 0.15f);
+    EXPECT_FALSE(M::IsDungeonsActive);
+    EXPECT_TRUE(M::PowerUpOrderList.empty());
+    EXPECT_EQ(RemoteManager::Instance(), nullptr);
+
+    RemoteConfigOverride remote({{"BANKNOTE_VALUE", int64_t{8}}});
+    LogCapture withoutCheat;
+    second.CreateObject("RemoteManager").AddComponent<RemoteManager>();
+    EXPECT_EQ(M::BanknoteValue, 8);
+}
+
+// Outside values that cannot be meant are replaced, each with one line naming the key; values at the
+// edge of what makes sense are kept silently.
+TEST(RemoteManagerValidation, UnusableValuesAreReplacedWithOneLineNamingTheKey) {
+    struct Case {
+        const char* Key;
+        RemoteValue Value;
+        std::function<double()> Read;
+        double Expected;
+        bool Logged;
+    };
+    auto spawnRate = [] { return double{M::EnemySpawnRateMultiplier}; };
+    auto activation = [] { return double{M::RewardedAreaActivationTime}; };
+    auto soldiers = [] { return double(M::SpawnSoldiersPowerUpSoldierSpawnCount); };
+    auto rewarded = [] { return double(M::BossAreaRewardedCount); };
+    auto drops = [] { return double(M::EnemyBanknoteDropCount); };
+    auto probability = [] { return double(M::ProbabilityOfEnemyWalkingToUnlockedTurret); };
+    auto banknote = [] { return double(M::BanknoteValue); };
+    auto dungeon = [] { return M::IsDungeonsActive ? 1.0 : 0.0; };
+    const Case cases[] = {
+        {"ENEMY_SPAWN_RATE_MULTIPLIER", 0.0, spawnRate, 1.0, true},
+        {"ENEMY_SPAWN_RATE_MULTIPLIER", -2.0, spawnRate, 1.0, true},
+        {"ENEMY_SPAWN_RATE_MULTIPLIER", 1e39, spawnRate, 1.0, true},
+        {"ENEMY_SPAWN_RATE_MULTIPLIER", std::string("fast"), spawnRate, 1.0, true},
+        {"ENEMY_SPAWN_RATE_MULTIPLIER", 0.001, spawnRate, double{0.001f}, false},
+        {"REWARDED_AREA_ACTIVATION_TIME", 0.0, activation, 1.75, true},
+        {"REWARDED_AREA_ACTIVATION_TIME", int64_t{-1}, activation, 1.75, true},
+        {"REWARDED_AREA_ACTIVATION_TIME", int64_t{3}, activation, 3.0, false},
+        {"TURRET_FIRE_RATE", 0.0, [] { return double{M::TurretFireRate}; }, double{0.15f}, true},
+        {"POWER_UP_INTERVAL", -5.0, [] { return double{M::PowerUpInterval}; }, 120.0, true},
+        {"UNLOCKABLE_AREA_GEM_COST_MULTIPLIER", 0.0,
+         [] { return double{M::UnlockableAreaGemCostMultiplier}; }, 2.0, true},
+        {"POWER_UP_SOLDIER_SPAWN_COUNT", int64_t{-3}, soldiers, 0.0, true},
+        {"POWER_UP_SOLDIER_SPAWN_COUNT", int64_t{0}, soldiers, 0.0, false},
+        {"POWER_UP_SOLDIER_SPAWN_COUNT", 2.5, soldiers, 5.0, true},
+        {"BOSS_AREA_REWARDED_COUNT", int64_t{-1}, rewarded, 0.0, true},
+        {"ENEMY_BANKNOTE_DROP_COUNT", int64_t{-7}, drops, 0.0, true},
+        {"ENEMY_BANKNOTE_DROP_COUNT", int64_t{5000000000LL}, drops, 3.0, true},
+        {"PROBABILITY_OF_ENEMY_WALKING_TO_UNLOCKED_TURRET", int64_t{101}, probability, 75.0, true},
+        {"PROBABILITY_OF_ENEMY_WALKING_TO_UNLOCKED_TURRET", int64_t{-1}, probability, 75.0, true},
+        {"PROBABILITY_OF_ENEMY_WALKING_TO_UNLOCKED_TURRET", int64_t{0}, probability, 0.0, false},
+        {"PROBABILITY_OF_ENEMY_WALKING_TO_UNLOCKED_TURRET", int64_t{100}, probability, 100.0, false},
+        {"BANKNOTE_VALUE", int64_t{0}, banknote, 5.0, true},
+        {"BANKNOTE_VALUE", true, banknote, 5.0, true},
+        {"IS_DUNGEON_ACTIVE", int64_t{0}, dungeon, 1.0, true},
+        {"IS_DUNGEON_ACTIVE", std::string("false"), dungeon, 1.0, true},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(std::string(c.Key) + ", case " + std::to_string(i));
+        World world;
+        RemoteConfigOverride remote({{c.Key, c.Value}});
+        LogCapture log;
+        GameObject& object = world.CreateObject("RemoteManager");
+        object.SetActive(false);
+        object.AddComponent<RemoteManager>().DamageMultiplyCheat = world.Assets().Create<BoolRef>("cheat");
+        object.SetActive(true);
+        EXPECT_EQ(c.Read(), c.Expected);
+        ASSERT_EQ(log.Entries().size(), c.Logged ? 1u : 0u);
+        if (c.Logged) {
+            EXPECT_NE(log.Entries()[0].Message.find(c.Key), std::string::npos) << log.Entries()[0].Message;
+        }
+    }
+}
+
+TEST(RemoteManagerPowerUpOrder, EachPieceIsTrimmedAndOnlyWholeNumbersAreKept) {
+    struct Case {
+        const char* Text;
+        Order Expected;
+        std::vector<std::string> Skipped;
+    };
+    const Case cases[] = {
+        {"1,2,3,4", {1, 2, 3, 4}, {}},
+        {" 3 , 1 ", {3, 1}, {}},
+        {"1,\t2\n", {1, 2}, {}},
+        {"3,3", {3, 3}, {}},
+        {"+4,-1", {4, -1}, {}},
+        {"3,1,x,,2", {3, 1, 2}, {"x", ""}},
+        {"", {}, {""}},
+        {"1.5,2", {2}, {"1.5"}},
+        {"1,5", {1, 5}, {}},
+        {"1 2,3", {3}, {"1 2"}},
+        {"2147483647,2147483648", {2147483647}, {"2147483648"}},
+        {"++1,+,-", {}, {"++1", "+", "-"}},
+        {"0x10,1e2,٣", {}, {"0x10", "1e2", "٣"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        std::vector<std::string> skipped;
+        EXPECT_EQ(RemoteManager::ParsePowerUpOrder(c.Text, &skipped), c.Expected);
+        EXPECT_EQ(skipped, c.Skipped);
+    }
+}
+
+TEST_F(RemoteManagers, AMalformedPowerUpOrderKeepsItsWholeNumbersWithOneLine) {
+    Remote({{"POWER_UP_ORDER", std::string("3, x,1")}});
+    LogCapture log;
+    Manager();
+    EXPECT_EQ(M::PowerUpOrderList, (Order{3, 1}));
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].Message,
+              "Remote configuration: POWER_UP_ORDER is \"3, x,1\", with pieces that are not whole numbers "
+              "('x'); using the others");
+}
+
+TEST_F(RemoteManagers, APowerUpOrderThatIsNotATextGivesTheDefaultOrder) {
+    Remote({{"POWER_UP_ORDER", int64_t{31}}});
+    LogCapture log;
+    Manager();
+    EXPECT_EQ(M::PowerUpOrderList, (Order{1, 2, 3, 4}));
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(
+        log.Entries()[0].Message,
+        "Remote configuration (scripted values): POWER_UP_ORDER should be a text but is a number; using the "
+        "default \"1,2,3,4\"");
+}
+
+TEST_F(RemoteManagers, TypedReadsByKeyGoStraightToTheRemoteConfiguration) {
+    Remote({{"POWER_UP_DURATION_IMMORTAL", 30.0},
+            {"MONEY_SPAWNER_COUNT", int64_t{12}},
+            {"IS_THIRD_TENT_ON", false},
+            {"POWER_UP_DURATION_FREEZE_ENEMIES", std::string("long")}});
+    LogCapture log;
+    EXPECT_EQ(M::GetFloatWithKey(M::POWER_UP_DURATION_IMMORTAL, 60.0f), 30.0f);
+    EXPECT_EQ(M::GetFloatWithKey(M::POWER_UP_DURATION_MONEY_MAGNET, 60.0f), 60.0f);
+    EXPECT_EQ(M::GetFloatWithKey(M::POWER_UP_DURATION_FREEZE_ENEMIES, 60.0f), 60.0f);
+    EXPECT_EQ(M::GetIntWithKey("MONEY_SPAWNER_COUNT", 3), 12);
+    EXPECT_FALSE(M::GetBoolWithKey("IS_THIRD_TENT_ON", true));
+    EXPECT_TRUE(M::GetBoolWithKey("IS_BASE_1_THIRD_WORKER_ON", true));
+    EXPECT_EQ(log.Entries().size(), 1u);
+    EXPECT_TRUE(log.Contains("POWER_UP_DURATION_FREEZE_ENEMIES"));
+    Remote({{"MONEY_SPAWNER_COUNT", int64_t{4}}});
+    EXPECT_EQ(M::GetIntWithKey("MONEY_SPAWNER_COUNT", 3), 4);
+}
+
+}  // namespace
+}  // namespace halvorn
