@@ -1,11 +1,14 @@
 #include "game/RegisterGameTypes.h"
 
 #include "game/framework/RegisterFrameworkTypes.h"
+#include "game/services/RegisterServicesTypes.h"
 
 namespace halvorn {
 
 void RegisterGameTypes(TypeRegistry& registry) {
+    // In build order: a system registers after the systems whose types it refers to.
     RegisterFrameworkTypes(registry);
+    RegisterServicesTypes(registry);
 }
 
 }  // namespace halvorn

@@ -19,7 +19,8 @@ namespace {
 // points out of the box toward the centre, the point lies on the box.
 void BoxContact(btVector3 center, btVector3 half, btScalar radius, btVector3& normal, btVector3& point,
                 btScalar& depth) {
-    const btVector3 clamped(btClamped(center.x(), -half.x(), half.x()), btClamped(center.y(), -half.y(), half.y()),
+    const btVector3 clamped(btClamped(center.x(), -half.x(), half.x()),
+                            btClamped(center.y(), -half.y(), half.y()),
                             btClamped(center.z(), -half.z(), half.z()));
     const btVector3 out = center - clamped;
     const btScalar distance = out.length();
@@ -49,19 +50,24 @@ void BoxContact(btVector3 center, btVector3 half, btScalar radius, btVector3& no
 }  // namespace
 
 CapsuleBoxAlgorithm::CapsuleBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
-                                         const btCollisionObjectWrapper* capsule, const btCollisionObjectWrapper* box,
-                                         bool swapped)
+                                         const btCollisionObjectWrapper* capsule,
+                                         const btCollisionObjectWrapper* box, bool swapped)
     : btActivatingCollisionAlgorithm(info, capsule, box), _swapped(swapped) {
     // The manifold's first body is always the capsule, so contacts are reported on the box.
     _manifold = m_dispatcher->getNewManifold(capsule->getCollisionObject(), box->getCollisionObject());
 }
 
-CapsuleBoxAlgorithm::~CapsuleBoxAlgorithm() { m_dispatcher->releaseManifold(_manifold); }
+CapsuleBoxAlgorithm::~CapsuleBoxAlgorithm() {
+    m_dispatcher->releaseManifold(_manifold);
+}
 
-void CapsuleBoxAlgorithm::getAllContactManifolds(btManifoldArray& manifolds) { manifolds.push_back(_manifold); }
+void CapsuleBoxAlgorithm::getAllContactManifolds(btManifoldArray& manifolds) {
+    manifolds.push_back(_manifold);
+}
 
-void CapsuleBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
-                                           const btDispatcherInfo&, btManifoldResult* result) {
+void CapsuleBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0,
+                                           const btCollisionObjectWrapper* body1, const btDispatcherInfo&,
+                                           btManifoldResult* result) {
     const btCollisionObjectWrapper* capsuleWrap = _swapped ? body1 : body0;
     const btCollisionObjectWrapper* boxWrap = _swapped ? body0 : body1;
     const auto* capsule = static_cast<const btCapsuleShape*>(capsuleWrap->getCollisionShape());

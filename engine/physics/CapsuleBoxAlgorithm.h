@@ -13,8 +13,9 @@ namespace halvorn::detail {
 // rests on both ends.
 class CapsuleBoxAlgorithm : public btActivatingCollisionAlgorithm {
 public:
-    CapsuleBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* capsule,
-                        const btCollisionObjectWrapper* box, bool swapped);
+    CapsuleBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
+                        const btCollisionObjectWrapper* capsule, const btCollisionObjectWrapper* box,
+                        bool swapped);
     ~CapsuleBoxAlgorithm() override;
 
     void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,

@@ -3,6 +3,7 @@
 #include "engine/physics/LibraryShape.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeGeometry.h"
 #include "engine/scene/GameObject.h"
 
@@ -37,7 +38,19 @@ Vector3 Collider::ClosestPoint(Vector3 worldPoint) const {
     return detail::ClosestPoint(shape, library, worldPoint);
 }
 
-Rigidbody* Collider::AttachedRigidbody() const { return _proxy && _proxy->Body ? _proxy->Body->Owner : nullptr; }
+Rigidbody* Collider::AttachedRigidbody() const {
+    return _proxy && _proxy->Body ? _proxy->Body->Owner : nullptr;
+}
+
+bool Collider::IsStatic() const {
+    for (const Transform* node = &GetTransform(); node; node = node->Parent()) {
+        for (const auto& component : node->GetGameObject().Components()) {
+            const auto* body = dynamic_cast<const Rigidbody*>(component.get());
+            if (body && body->Enabled() && !body->IsDestroyed()) return false;
+        }
+    }
+    return true;
+}
 
 void Collider::OnEnable() {
     if (PhysicsWorld* physics = PhysicsWorld::Of(GetWorld())) physics->_scene->Add(*this);

@@ -52,6 +52,9 @@ public:
     // The body this collider moves with while both take part; none for a static collider or one that does
     // not take part.
     Rigidbody* AttachedRigidbody() const;
+    // No enabled Rigidbody on its object or an ancestor, whether or not it takes part now (for the scans
+    // that build from the level's static geometry).
+    bool IsStatic() const;
     // Stable for the collider's life once it first took part; orders contact events and query ties.
     // 0 before that.
     uint32_t ColliderId() const { return _id; }

@@ -30,6 +30,11 @@ inline const ObjectTag* TagOf(const btBroadphaseProxy* entry) {
     return static_cast<const ObjectTag*>(object->getUserPointer());
 }
 
+// Triggers are the library objects without contact response.
+inline bool IsSolid(const btBroadphaseProxy* entry) {
+    return static_cast<const btCollisionObject*>(entry->m_clientObject)->hasContactResponse();
+}
+
 // A collider while it takes part.
 struct ColliderProxy {
     halvorn::Collider* Owner = nullptr;

@@ -5,6 +5,8 @@
 
 namespace halvorn {
 
-GameObject& Collision::OtherObject() const { return Other->GetGameObject(); }
+GameObject& Collision::OtherObject() const {
+    return Other->GetGameObject();
+}
 
 }  // namespace halvorn

@@ -24,7 +24,8 @@ ColliderProxy* Resolve(const btCollisionObject* object, int childIndex) {
     if (tag->Collider) return tag->Collider;
     const BodyProxy* body = tag->Body;
     if (!body || body->Solids.empty()) return nullptr;
-    if (childIndex >= 0 && static_cast<size_t>(childIndex) < body->Solids.size()) return body->Solids[childIndex];
+    if (childIndex >= 0 && static_cast<size_t>(childIndex) < body->Solids.size())
+        return body->Solids[childIndex];
     return body->Solids.size() == 1 ? body->Solids[0] : nullptr;
 }
 
@@ -38,7 +39,9 @@ uint64_t KeyOf(const ColliderProxy& first, const ColliderProxy& second) {
     return (static_cast<uint64_t>(first.Id) << 32) | second.Id;
 }
 
-Ref<Collider> HandleOf(ColliderProxy& proxy) { return proxy.Owner->Handle<Collider>(); }
+Ref<Collider> HandleOf(ColliderProxy& proxy) {
+    return proxy.Owner->Handle<Collider>();
+}
 
 // Every enabled component of the receiver's object, over the list as it stood before the first call; a
 // call may free the receiver or the other collider (a scene unload), which ends the walk.
@@ -75,7 +78,8 @@ void ContactTracker::GatherTouches(btDispatcher& dispatcher, btOverlappingPairCa
     for (int i = 0; i < pairs.size(); ++i) {
         const ObjectTag& a = *TagOf(pairs[i].m_pProxy0);
         const ObjectTag& b = *TagOf(pairs[i].m_pProxy1);
-        const bool triggers = (a.Collider && a.Collider->Owner->IsTrigger()) || (b.Collider && b.Collider->Owner->IsTrigger());
+        const bool triggers =
+            (a.Collider && a.Collider->Owner->IsTrigger()) || (b.Collider && b.Collider->Owner->IsTrigger());
         if (!triggers) continue;
         ForEachCollider(a, [&](ColliderProxy& first) {
             ForEachCollider(b, [&](ColliderProxy& second) { AddTriggerTouch(first, second, layers); });
@@ -90,7 +94,8 @@ void ContactTracker::GatherTouches(btDispatcher& dispatcher, btOverlappingPairCa
             const btManifoldPoint& point = manifold->getContactPoint(p);
             ColliderProxy* first = Resolve(manifold->getBody0(), point.m_index0);
             ColliderProxy* second = Resolve(manifold->getBody1(), point.m_index1);
-            if (!first || !second || first == second || !layers.Collide(first->Layer, second->Layer)) continue;
+            if (!first || !second || first == second || !layers.Collide(first->Layer, second->Layer))
+                continue;
             Vector3 normal = FromBullet(point.m_normalWorldOnB);
             if (first->Id > second->Id) {
                 std::swap(first, second);
@@ -120,14 +125,17 @@ void ContactTracker::GatherTouches(btDispatcher& dispatcher, btOverlappingPairCa
 }
 
 ContactEvent ContactTracker::MakeEvent(ContactKind kind, const Touch& touch) {
-    return ContactEvent{kind,         HandleOf(*touch.First), HandleOf(*touch.Second),
-                        touch.Point,  touch.Normal,           VelocityOf(*touch.First) - VelocityOf(*touch.Second)};
+    return ContactEvent{
+        kind,        HandleOf(*touch.First), HandleOf(*touch.Second),
+        touch.Point, touch.Normal,           VelocityOf(*touch.First) - VelocityOf(*touch.Second)};
 }
 
 void ContactTracker::EndPair(const Pair& pair, std::vector<ContactEvent>& exits) {
     --pair.First->PairCount;
     --pair.Second->PairCount;
-    if (pair.Trigger) exits.push_back(ContactEvent{ContactKind::TriggerExit, HandleOf(*pair.First), HandleOf(*pair.Second)});
+    if (pair.Trigger)
+        exits.push_back(
+            ContactEvent{ContactKind::TriggerExit, HandleOf(*pair.First), HandleOf(*pair.Second)});
 }
 
 void ContactTracker::Update(btDispatcher& dispatcher, btOverlappingPairCache& candidates,
@@ -149,7 +157,8 @@ void ContactTracker::Update(btDispatcher& dispatcher, btOverlappingPairCache& ca
             _nextPairs.push_back(Pair{touch.Key, touch.First, touch.Second, trigger});
             ++touch.First->PairCount;
             ++touch.Second->PairCount;
-            _enters.push_back(MakeEvent(trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter, touch));
+            _enters.push_back(
+                MakeEvent(trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter, touch));
             continue;
         }
         _nextPairs.push_back(_pairs[i++]);
@@ -197,10 +206,12 @@ void ContactTracker::Deliver(const ContactEvent& event) {
         }
         case ContactKind::CollisionEnter: {
             CallComponents(event.First, event.Second, [&](Component& component, Collider& other) {
-                component.OnCollisionEnter(Collision{&other, event.Point, event.Normal, event.RelativeVelocity});
+                component.OnCollisionEnter(
+                    Collision{&other, event.Point, event.Normal, event.RelativeVelocity});
             });
             CallComponents(event.Second, event.First, [&](Component& component, Collider& other) {
-                component.OnCollisionEnter(Collision{&other, event.Point, -event.Normal, -event.RelativeVelocity});
+                component.OnCollisionEnter(
+                    Collision{&other, event.Point, -event.Normal, -event.RelativeVelocity});
             });
             return;
         }

@@ -37,8 +37,8 @@ class ContactTracker {
 public:
     // Reads the solids' contact manifolds and tests the trigger pairs of the broadphase after a step;
     // appends the step's exits, then its enters, to `events`.
-    void Update(btDispatcher& dispatcher, btOverlappingPairCache& candidates, const LayerCollisionMatrix& layers,
-                std::vector<ContactEvent>& events);
+    void Update(btDispatcher& dispatcher, btOverlappingPairCache& candidates,
+                const LayerCollisionMatrix& layers, std::vector<ContactEvent>& events);
     // The collider stops taking part: its pairs end and the exits of its trigger pairs are owed.
     void Forget(ColliderProxy& proxy);
     // Moves the owed exits (all, or those of one collider) to the end of `events`.

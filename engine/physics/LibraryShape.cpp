@@ -22,7 +22,8 @@ constexpr float DEFAULT_SKIN = 0.04f;
 std::unique_ptr<btCollisionShape> MakeLibraryShape(const ColliderShape& shape) {
     switch (shape.Kind) {
         case ColliderShapeKind::Box: {
-            const Vector3 half{std::max(shape.HalfExtents.x, MIN_EXTENT), std::max(shape.HalfExtents.y, MIN_EXTENT),
+            const Vector3 half{std::max(shape.HalfExtents.x, MIN_EXTENT),
+                               std::max(shape.HalfExtents.y, MIN_EXTENT),
                                std::max(shape.HalfExtents.z, MIN_EXTENT)};
             auto box = std::make_unique<btBoxShape>(ToBullet(half));
             // The skin lies inside a box's faces; a thin box keeps it thinner than itself.
@@ -32,7 +33,8 @@ std::unique_ptr<btCollisionShape> MakeLibraryShape(const ColliderShape& shape) {
         case ColliderShapeKind::Sphere:
             return std::make_unique<btSphereShape>(std::max(shape.Radius, MIN_EXTENT));
         case ColliderShapeKind::Capsule:
-            return std::make_unique<btCapsuleShape>(std::max(shape.Radius, MIN_EXTENT), 2.0f * shape.HalfSegment);
+            return std::make_unique<btCapsuleShape>(std::max(shape.Radius, MIN_EXTENT),
+                                                    2.0f * shape.HalfSegment);
         case ColliderShapeKind::Convex: {
             auto hull = std::make_unique<btConvexHullShape>();
             if (!shape.Points || shape.Points->empty()) {

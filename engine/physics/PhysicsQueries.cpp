@@ -42,7 +42,9 @@ struct RayVisitor : btBroadphaseRayCallback {
     Visit& VisitProxy;
 };
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 }  // namespace
 
@@ -75,7 +77,8 @@ void PhysicsQueries::Order(size_t count) const {
     if (count == _found.size())
         std::sort(_found.begin(), _found.end(), before);
     else if (count > 0)
-        std::partial_sort(_found.begin(), _found.begin() + static_cast<ptrdiff_t>(count), _found.end(), before);
+        std::partial_sort(_found.begin(), _found.begin() + static_cast<ptrdiff_t>(count), _found.end(),
+                          before);
 }
 
 float PhysicsQueries::ClampDistance(Vector3 origin, float maxDistance) const {
@@ -95,24 +98,28 @@ size_t PhysicsQueries::OverlapSphere(Vector3 center, float radius, std::span<Col
     _found.clear();
     if (!Finite(center) || !(radius >= 0)) return 0;
     const Vector3 reach{radius, radius, radius};
-    Collect(center - reach, center + reach, layerMask, triggers, [&](const ColliderProxy& proxy, Found& found) {
-        const Vector3 nearest = ClosestPoint(proxy.Shape, proxy.Library, center);
-        found.Distance = Vector3::Distance(nearest, center);
-        return found.Distance <= radius;
-    });
+    Collect(center - reach, center + reach, layerMask, triggers,
+            [&](const ColliderProxy& proxy, Found& found) {
+                const Vector3 nearest = ClosestPoint(proxy.Shape, proxy.Library, center);
+                found.Distance = Vector3::Distance(nearest, center);
+                return found.Distance <= radius;
+            });
     Order(results.size());
     const size_t count = std::min(results.size(), _found.size());
     for (size_t i = 0; i < count; ++i) results[i] = _found[i].Proxy->Owner;
     return count;
 }
 
-size_t PhysicsQueries::OverlapCapsule(Vector3 point0, Vector3 point1, float radius, std::span<Collider*> results,
-                                      uint32_t layerMask, QueryTriggers triggers) const {
+size_t PhysicsQueries::OverlapCapsule(Vector3 point0, Vector3 point1, float radius,
+                                      std::span<Collider*> results, uint32_t layerMask,
+                                      QueryTriggers triggers) const {
     _found.clear();
     if (!Finite(point0) || !Finite(point1) || !(radius >= 0)) return 0;
     const Vector3 reach{radius, radius, radius};
-    const Vector3 low{std::min(point0.x, point1.x), std::min(point0.y, point1.y), std::min(point0.z, point1.z)};
-    const Vector3 high{std::max(point0.x, point1.x), std::max(point0.y, point1.y), std::max(point0.z, point1.z)};
+    const Vector3 low{std::min(point0.x, point1.x), std::min(point0.y, point1.y),
+                      std::min(point0.z, point1.z)};
+    const Vector3 high{std::max(point0.x, point1.x), std::max(point0.y, point1.y),
+                       std::max(point0.z, point1.z)};
     Collect(low - reach, high + reach, layerMask, triggers, [&](const ColliderProxy& proxy, Found& found) {
         found.Distance = SegmentDistance(proxy.Shape, proxy.Library, point0, point1);
         return found.Distance <= radius;
@@ -123,7 +130,8 @@ size_t PhysicsQueries::OverlapCapsule(Vector3 point0, Vector3 point1, float radi
     return count;
 }
 
-bool PhysicsQueries::CheckSphere(Vector3 center, float radius, uint32_t layerMask, QueryTriggers triggers) const {
+bool PhysicsQueries::CheckSphere(Vector3 center, float radius, uint32_t layerMask,
+                                 QueryTriggers triggers) const {
     OverlapSphere(center, radius, {}, layerMask, triggers);
     return !_found.empty();
 }
@@ -174,7 +182,8 @@ size_t PhysicsQueries::SphereCastAll(Vector3 origin, float radius, Vector3 direc
             found.Hit = ShapeHit{0.0f, nearest, -unit};
             return true;
         }
-        if (length <= 0 || !Sweep(proxy.Shape, proxy.Library, origin, unit, length, radius, found.Hit)) return false;
+        if (length <= 0 || !Sweep(proxy.Shape, proxy.Library, origin, unit, length, radius, found.Hit))
+            return false;
         found.Distance = found.Hit.Distance;
         return true;
     });

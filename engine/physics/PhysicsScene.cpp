@@ -24,13 +24,21 @@ constexpr float SLEEP_LINEAR_SPEED = 0.1f;
 constexpr float SLEEP_ANGULAR_SPEED = 0.1f;
 constexpr float ANGULAR_DAMPING = 0.05f;
 
-uint32_t LayerBit(int layer) { return 1u << Mathf::PositiveModulo(layer, LAYER_COUNT); }
+uint32_t LayerBit(int layer) {
+    return 1u << Mathf::PositiveModulo(layer, LAYER_COUNT);
+}
 
-uint32_t LayersOf(const ObjectTag& tag) { return tag.Collider ? LayerBit(tag.Collider->Layer) : tag.Body->Layers; }
+uint32_t LayersOf(const ObjectTag& tag) {
+    return tag.Collider ? LayerBit(tag.Collider->Layer) : tag.Body->Layers;
+}
 
-bool IsDynamic(const BodyProxy* body) { return body && !body->Owner->IsKinematic(); }
+bool IsDynamic(const BodyProxy* body) {
+    return body && !body->Owner->IsKinematic();
+}
 
-bool IsTriggerTag(const ObjectTag& tag) { return tag.Collider && tag.Collider->Owner->IsTrigger(); }
+bool IsTriggerTag(const ObjectTag& tag) {
+    return tag.Collider && tag.Collider->Owner->IsTrigger();
+}
 
 // The colliders of one body can sit on layers of their own: the library pairs whole bodies, this keeps
 // each child pair to the layer matrix.
@@ -44,7 +52,7 @@ bool ChildLayersMeet(const btCollisionShape* shape0, const btCollisionShape* sha
 // Trigger pairs are measured by the contact tracker itself: the library's contact points (and its costly
 // deep-penetration solver, for a body standing well inside an area) are only for solids.
 void SolidsOnly(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-    if (IsTriggerTag(*TagOf(pair.m_pProxy0)) || IsTriggerTag(*TagOf(pair.m_pProxy1))) return;
+    if (!IsSolid(pair.m_pProxy0) || !IsSolid(pair.m_pProxy1)) return;
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
@@ -63,9 +71,10 @@ void ApplyMaterial(btCollisionObject& object, const Collider* collider) {
 }
 
 void InsertById(std::vector<ColliderProxy*>& list, ColliderProxy* proxy) {
-    list.insert(std::upper_bound(list.begin(), list.end(), proxy,
-                                 [](const ColliderProxy* a, const ColliderProxy* b) { return a->Id < b->Id; }),
-                proxy);
+    list.insert(
+        std::upper_bound(list.begin(), list.end(), proxy,
+                         [](const ColliderProxy* a, const ColliderProxy* b) { return a->Id < b->Id; }),
+        proxy);
 }
 
 int DepthOf(const Transform& node) {
@@ -75,7 +84,8 @@ int DepthOf(const Transform& node) {
 }
 
 btVector3 AxisFactors(uint8_t constraints, uint8_t x, uint8_t y, uint8_t z) {
-    return btVector3((constraints & x) ? 0.0f : 1.0f, (constraints & y) ? 0.0f : 1.0f, (constraints & z) ? 0.0f : 1.0f);
+    return btVector3((constraints & x) ? 0.0f : 1.0f, (constraints & y) ? 0.0f : 1.0f,
+                     (constraints & z) ? 0.0f : 1.0f);
 }
 
 bool SamePose(const btTransform& a, const btTransform& b) {
@@ -83,17 +93,21 @@ bool SamePose(const btTransform& a, const btTransform& b) {
            std::fabs(a.getRotation().dot(b.getRotation())) > 1.0f - 1e-7f;
 }
 
-btTransform ShapePose(const ColliderShape& shape) { return ToBullet(shape.Position, shape.Rotation); }
+btTransform ShapePose(const ColliderShape& shape) {
+    return ToBullet(shape.Position, shape.Rotation);
+}
 
 }  // namespace
 
-bool PhysicsScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
+bool PhysicsScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
+                                                       btBroadphaseProxy* proxy1) const {
     const ObjectTag* first = TagOf(proxy0);
     const ObjectTag* second = TagOf(proxy1);
     if (!first || !second) return false;
     if (!first->Body && !second->Body) return false;
     if (first->Body == second->Body) return false;
-    if (!IsTriggerTag(*first) && !IsTriggerTag(*second) && !IsDynamic(first->Body) && !IsDynamic(second->Body))
+    if (!IsTriggerTag(*first) && !IsTriggerTag(*second) && !IsDynamic(first->Body) &&
+        !IsDynamic(second->Body))
         return false;
     const uint32_t firstLayers = LayersOf(*first);
     const uint32_t secondLayers = LayersOf(*second);
@@ -141,7 +155,8 @@ PhysicsScene::~PhysicsScene() {
 BodyProxy* PhysicsScene::ResolveBody(const Collider& collider) const {
     for (const Transform* node = &collider.GetTransform(); node; node = node->Parent()) {
         for (const auto& component : node->GetGameObject().Components()) {
-            if (auto* body = dynamic_cast<Rigidbody*>(component.get()); body && body->_proxy) return body->_proxy;
+            if (auto* body = dynamic_cast<Rigidbody*>(component.get()); body && body->_proxy)
+                return body->_proxy;
         }
     }
     return nullptr;
@@ -255,7 +270,8 @@ void PhysicsScene::AddOwnObject(ColliderProxy& proxy) {
     ApplyMaterial(*object, proxy.Owner);
     // Static colliders sleep, so that their pairs with sleeping bodies cost nothing; riders stay awake.
     object->forceActivationState(proxy.Body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-    _dynamics.addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    _dynamics.addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter,
+                                 btBroadphaseProxy::AllFilter);
     proxy.Object = std::move(object);
     if (!proxy.Body) WakeBodiesTouching(*proxy.Object);
 }
@@ -294,7 +310,8 @@ void PhysicsScene::ForgetTeleportedContacts() {
             auto marked = [this](const btBroadphaseProxy* entry) {
                 return static_cast<const btCollisionObject*>(entry->m_clientObject)->getUserIndex2() == Stamp;
             };
-            if (marked(pair.m_pProxy0) || marked(pair.m_pProxy1)) Cache->cleanOverlappingPair(pair, Dispatcher);
+            if (marked(pair.m_pProxy0) || marked(pair.m_pProxy1))
+                Cache->cleanOverlappingPair(pair, Dispatcher);
             return false;
         }
     } forget;
@@ -367,7 +384,8 @@ void PhysicsScene::RebuildBody(BodyProxy& proxy, bool keepMotion) {
         shape = compound.get();
     }
     if (!proxy.Body) {
-        proxy.Body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, shape));
+        proxy.Body =
+            std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, shape));
         proxy.Body->setUserPointer(&proxy.Tag);
     }
     btRigidBody& body = *proxy.Body;
@@ -441,7 +459,8 @@ void PhysicsScene::Add(Rigidbody& body) {
     std::vector<Collider*> below;
     body.GetGameObject().GetComponentsInChildren(below);
     for (Collider* collider : below) {
-        if (!collider->_proxy || ResolveBody(*collider) != &proxy || collider->_proxy->Body == &proxy) continue;
+        if (!collider->_proxy || ResolveBody(*collider) != &proxy || collider->_proxy->Body == &proxy)
+            continue;
         Detach(*collider->_proxy, true);
         Attach(*collider->_proxy, &proxy, false);
     }
@@ -463,6 +482,8 @@ void PhysicsScene::Remove(Rigidbody& body) {
     for (ColliderProxy* member : members) Detach(*member, false);
     if (proxy->InWorld) _dynamics.removeRigidBody(proxy->Body.get());
     body._proxy = nullptr;
+    body._hasMove = false;
+    body._hasTurn = false;
     const size_t index = proxy->Index;
     if (index + 1 != _bodies.size()) {
         _bodies[index] = std::move(_bodies.back());
@@ -473,7 +494,9 @@ void PhysicsScene::Remove(Rigidbody& body) {
     for (ColliderProxy* member : members) Attach(*member, ResolveBody(*member->Owner), true);
 }
 
-void PhysicsScene::BodySettingsChanged(BodyProxy& proxy, bool keepMotion) { RebuildBody(proxy, keepMotion); }
+void PhysicsScene::BodySettingsChanged(BodyProxy& proxy, bool keepMotion) {
+    RebuildBody(proxy, keepMotion);
+}
 
 void PhysicsScene::SyncBody(BodyProxy& proxy) {
     Rigidbody& owner = *proxy.Owner;
@@ -589,7 +612,8 @@ void PhysicsScene::WriteBack() {
         node.HasChanged = false;
         auto follow = [&](ColliderProxy* member) {
             Transform& memberNode = member->Owner->GetTransform();
-            member->Shape = member->Owner->ShapeAt(memberNode.Position(), memberNode.Rotation(), member->BuiltScale);
+            member->Shape =
+                member->Owner->ShapeAt(memberNode.Position(), memberNode.Rotation(), member->BuiltScale);
             if (member->Object) {
                 member->Object->setWorldTransform(ShapePose(member->Shape));
                 _dynamics.updateSingleAabb(member->Object.get());

@@ -42,7 +42,9 @@ PhysicsWorld* PhysicsWorld::Of(const World& world) {
     return nullptr;
 }
 
-const PhysicsSettings& PhysicsWorld::Settings() const { return _scene->Settings(); }
+const PhysicsSettings& PhysicsWorld::Settings() const {
+    return _scene->Settings();
+}
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, uint32_t layerMask,
                                                    QueryTriggers triggers) const {
@@ -52,8 +54,8 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
     return found;
 }
 
-size_t PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<Collider*> results, uint32_t layerMask,
-                                   QueryTriggers triggers) const {
+size_t PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<Collider*> results,
+                                   uint32_t layerMask, QueryTriggers triggers) const {
     return _scene->Queries().OverlapSphere(center, radius, results, layerMask, triggers);
 }
 
@@ -65,12 +67,14 @@ std::vector<Collider*> PhysicsWorld::OverlapCapsule(Vector3 point0, Vector3 poin
     return found;
 }
 
-size_t PhysicsWorld::OverlapCapsule(Vector3 point0, Vector3 point1, float radius, std::span<Collider*> results,
-                                    uint32_t layerMask, QueryTriggers triggers) const {
+size_t PhysicsWorld::OverlapCapsule(Vector3 point0, Vector3 point1, float radius,
+                                    std::span<Collider*> results, uint32_t layerMask,
+                                    QueryTriggers triggers) const {
     return _scene->Queries().OverlapCapsule(point0, point1, radius, results, layerMask, triggers);
 }
 
-bool PhysicsWorld::CheckSphere(Vector3 center, float radius, uint32_t layerMask, QueryTriggers triggers) const {
+bool PhysicsWorld::CheckSphere(Vector3 center, float radius, uint32_t layerMask,
+                               QueryTriggers triggers) const {
     return _scene->Queries().CheckSphere(center, radius, layerMask, triggers);
 }
 
@@ -89,12 +93,18 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius
 }
 
 size_t PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
-                                   std::span<RaycastHit> results, uint32_t layerMask, QueryTriggers triggers) const {
-    return _scene->Queries().SphereCastAll(origin, radius, direction, maxDistance, results, layerMask, triggers);
+                                   std::span<RaycastHit> results, uint32_t layerMask,
+                                   QueryTriggers triggers) const {
+    return _scene->Queries().SphereCastAll(origin, radius, direction, maxDistance, results, layerMask,
+                                           triggers);
 }
 
-void PhysicsWorld::SyncTransforms() { _scene->SyncTransforms(); }
+void PhysicsWorld::SyncTransforms() {
+    _scene->SyncTransforms();
+}
 
-void PhysicsWorld::SimulatePhysics(float step) { _scene->Step(step); }
+void PhysicsWorld::SimulatePhysics(float step) {
+    _scene->Step(step);
+}
 
 }  // namespace halvorn

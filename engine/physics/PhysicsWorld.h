@@ -69,13 +69,15 @@ public:
                                          QueryTriggers triggers = QueryTriggers::UseSettings) const;
     // The first `results.size()` of them, in the same order, without allocating; returns the count.
     size_t OverlapSphere(Vector3 center, float radius, std::span<Collider*> results,
-                         uint32_t layerMask = ALL_LAYERS, QueryTriggers triggers = QueryTriggers::UseSettings) const;
+                         uint32_t layerMask = ALL_LAYERS,
+                         QueryTriggers triggers = QueryTriggers::UseSettings) const;
     // The capsule around segment point0-point1; ordered by distance from the segment.
     std::vector<Collider*> OverlapCapsule(Vector3 point0, Vector3 point1, float radius,
                                           uint32_t layerMask = ALL_LAYERS,
                                           QueryTriggers triggers = QueryTriggers::UseSettings) const;
     size_t OverlapCapsule(Vector3 point0, Vector3 point1, float radius, std::span<Collider*> results,
-                          uint32_t layerMask = ALL_LAYERS, QueryTriggers triggers = QueryTriggers::UseSettings) const;
+                          uint32_t layerMask = ALL_LAYERS,
+                          QueryTriggers triggers = QueryTriggers::UseSettings) const;
     bool CheckSphere(Vector3 center, float radius, uint32_t layerMask = ALL_LAYERS,
                      QueryTriggers triggers = QueryTriggers::UseSettings) const;
     // The nearest collider along the ray; any maxDistance, infinite included.

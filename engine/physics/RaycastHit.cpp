@@ -5,6 +5,8 @@
 
 namespace halvorn {
 
-GameObject& RaycastHit::Object() const { return HitCollider->GetGameObject(); }
+GameObject& RaycastHit::Object() const {
+    return HitCollider->GetGameObject();
+}
 
 }  // namespace halvorn

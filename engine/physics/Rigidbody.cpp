@@ -11,7 +11,9 @@ namespace {
 
 constexpr float MIN_MASS = 1e-4f;
 
-btRigidBody* Simulated(detail::BodyProxy* proxy) { return proxy ? proxy->Body.get() : nullptr; }
+btRigidBody* Simulated(detail::BodyProxy* proxy) {
+    return proxy ? proxy->Body.get() : nullptr;
+}
 
 }  // namespace
 
@@ -81,7 +83,8 @@ void Rigidbody::SetVelocity(Vector3 metresPerSecond) {
 }
 
 Vector3 Rigidbody::AngularVelocity() const {
-    if (btRigidBody* body = Simulated(_proxy)) return detail::FromBullet(body->getAngularVelocity()) * Mathf::RAD2DEG;
+    if (btRigidBody* body = Simulated(_proxy))
+        return detail::FromBullet(body->getAngularVelocity()) * Mathf::RAD2DEG;
     return _angularVelocity;
 }
 
@@ -111,7 +114,8 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
             body->applyCentralImpulse(detail::ToBullet(force));
             break;
         case ForceMode::VelocityChange:
-            body->setLinearVelocity(body->getLinearVelocity() + detail::ToBullet(force) * body->getLinearFactor());
+            body->setLinearVelocity(body->getLinearVelocity() +
+                                    detail::ToBullet(force) * body->getLinearFactor());
             break;
     }
     body->activate(true);
@@ -138,7 +142,8 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     body->activate(true);
 }
 
-void Rigidbody::AddExplosionForce(float force, Vector3 origin, float radius, float upwardsModifier, ForceMode mode) {
+void Rigidbody::AddExplosionForce(float force, Vector3 origin, float radius, float upwardsModifier,
+                                  ForceMode mode) {
     btRigidBody* body = Simulated(_proxy);
     if (_kinematic || !body) return;
     const Vector3 center = detail::FromBullet(body->getCenterOfMassPosition());
@@ -150,13 +155,21 @@ void Rigidbody::AddExplosionForce(float force, Vector3 origin, float radius, flo
     AddForce(direction * (force * falloff), mode);
 }
 
-Vector3 Rigidbody::Position() const { return GetTransform().Position(); }
+Vector3 Rigidbody::Position() const {
+    return GetTransform().Position();
+}
 
-Quaternion Rigidbody::Rotation() const { return GetTransform().Rotation(); }
+Quaternion Rigidbody::Rotation() const {
+    return GetTransform().Rotation();
+}
 
-void Rigidbody::SetPosition(Vector3 position) { GetTransform().SetPosition(position); }
+void Rigidbody::SetPosition(Vector3 position) {
+    GetTransform().SetPosition(position);
+}
 
-void Rigidbody::SetRotation(Quaternion rotation) { GetTransform().SetRotation(rotation); }
+void Rigidbody::SetRotation(Quaternion rotation) {
+    GetTransform().SetRotation(rotation);
+}
 
 void Rigidbody::MovePosition(Vector3 position) {
     if (!_proxy) {

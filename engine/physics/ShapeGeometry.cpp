@@ -21,7 +21,9 @@ constexpr float NO_HIT = std::numeric_limits<float>::infinity();
 Vector3 ToLocal(const ColliderShape& shape, Vector3 point) {
     return Quaternion::Inverse(shape.Rotation) * (point - shape.Position);
 }
-Vector3 ToWorld(const ColliderShape& shape, Vector3 local) { return shape.Position + shape.Rotation * local; }
+Vector3 ToWorld(const ColliderShape& shape, Vector3 local) {
+    return shape.Position + shape.Rotation * local;
+}
 
 Vector3 ClosestOnSegment(Vector3 a, Vector3 b, Vector3 point) {
     const Vector3 ab = b - a;
@@ -117,9 +119,13 @@ float NearestAlongSegment(Distance distanceAt) {
     return best;
 }
 
-const btConvexShape* Hull(const btCollisionShape* library) { return static_cast<const btConvexShape*>(library); }
+const btConvexShape* Hull(const btCollisionShape* library) {
+    return static_cast<const btConvexShape*>(library);
+}
 
-btTransform ShapeTransform(const ColliderShape& shape) { return ToBullet(shape.Position, shape.Rotation); }
+btTransform ShapeTransform(const ColliderShape& shape) {
+    return ToBullet(shape.Position, shape.Rotation);
+}
 
 Vector3 ClosestOnHull(const ColliderShape& shape, const btCollisionShape* library, Vector3 point) {
     btGjkEpaSolver2::sResults results;
@@ -215,8 +221,8 @@ float RayRoundedBox(Vector3 origin, Vector3 direction, Vector3 half, float radiu
     return best;
 }
 
-float SweepHull(const ColliderShape& shape, const btCollisionShape* library, Vector3 origin, Vector3 direction,
-                float maxDistance, float radius, Vector3& normal) {
+float SweepHull(const ColliderShape& shape, const btCollisionShape* library, Vector3 origin,
+                Vector3 direction, float maxDistance, float radius, Vector3& normal) {
     btSphereShape probe(radius);
     btVoronoiSimplexSolver simplex;
     btGjkConvexCast cast(&probe, Hull(library), &simplex);
@@ -288,7 +294,8 @@ Vector3 ClosestPoint(const ColliderShape& shape, const btCollisionShape* library
         case ColliderShapeKind::Box: {
             const Vector3 local = ToLocal(shape, point);
             const Vector3 h = shape.HalfExtents;
-            if (Mathf::Abs(local.x) <= h.x && Mathf::Abs(local.y) <= h.y && Mathf::Abs(local.z) <= h.z) return point;
+            if (Mathf::Abs(local.x) <= h.x && Mathf::Abs(local.y) <= h.y && Mathf::Abs(local.z) <= h.z)
+                return point;
             return ToWorld(shape, ClampToBox(local, h));
         }
         case ColliderShapeKind::Sphere:
@@ -321,7 +328,8 @@ float SegmentDistance(const ColliderShape& shape, const btCollisionShape* librar
         case ColliderShapeKind::Box: {
             const Vector3 localA = ToLocal(shape, a);
             const Vector3 localB = ToLocal(shape, b);
-            const Vector3 nearest = Vector3::LerpUnclamped(localA, localB, NearestOnSegmentToBox(localA, localB, shape.HalfExtents));
+            const Vector3 nearest = Vector3::LerpUnclamped(
+                localA, localB, NearestOnSegmentToBox(localA, localB, shape.HalfExtents));
             return Vector3::Distance(nearest, ClampToBox(nearest, shape.HalfExtents));
         }
         case ColliderShapeKind::Convex:
@@ -344,8 +352,8 @@ bool Sweep(const ColliderShape& shape, const btCollisionShape* library, Vector3 
             distance = RaySphere(origin, direction, shape.Position, shape.Radius + radius);
             break;
         case ColliderShapeKind::Capsule:
-            distance =
-                RayCapsule(origin, direction, shape.CapsuleBottom(), shape.CapsuleTop(), shape.Radius + radius);
+            distance = RayCapsule(origin, direction, shape.CapsuleBottom(), shape.CapsuleTop(),
+                                  shape.Radius + radius);
             break;
         case ColliderShapeKind::Box: {
             const Quaternion toLocal = Quaternion::Inverse(shape.Rotation);
@@ -404,13 +412,17 @@ bool Overlap(const ColliderShape& first, const btCollisionShape* firstLibrary, c
              const btCollisionShape* secondLibrary) {
     // Round shapes in closed form, the rest through the library.
     if (first.Kind == ColliderShapeKind::Sphere)
-        return Vector3::Distance(first.Position, ClosestPoint(second, secondLibrary, first.Position)) <= first.Radius;
+        return Vector3::Distance(first.Position, ClosestPoint(second, secondLibrary, first.Position)) <=
+               first.Radius;
     if (second.Kind == ColliderShapeKind::Sphere)
-        return Vector3::Distance(second.Position, ClosestPoint(first, firstLibrary, second.Position)) <= second.Radius;
+        return Vector3::Distance(second.Position, ClosestPoint(first, firstLibrary, second.Position)) <=
+               second.Radius;
     if (first.Kind == ColliderShapeKind::Capsule)
-        return SegmentDistance(second, secondLibrary, first.CapsuleBottom(), first.CapsuleTop()) <= first.Radius;
+        return SegmentDistance(second, secondLibrary, first.CapsuleBottom(), first.CapsuleTop()) <=
+               first.Radius;
     if (second.Kind == ColliderShapeKind::Capsule)
-        return SegmentDistance(first, firstLibrary, second.CapsuleBottom(), second.CapsuleTop()) <= second.Radius;
+        return SegmentDistance(first, firstLibrary, second.CapsuleBottom(), second.CapsuleTop()) <=
+               second.Radius;
     const btConvexShape* a = Hull(firstLibrary);
     const btConvexShape* b = Hull(secondLibrary);
     const btTransform at = ShapeTransform(first);

@@ -6,7 +6,9 @@
 
 namespace halvorn::detail {
 
-inline Vector3 AbsoluteScale(Vector3 scale) { return {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}; }
+inline Vector3 AbsoluteScale(Vector3 scale) {
+    return {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
+}
 
 inline float LargestAxis(Vector3 scale) {
     const Vector3 size = AbsoluteScale(scale);

@@ -14,7 +14,8 @@ class GameEvent;
 class OnScreenJoystick;
 
 // Raises StartEvent at the first press on the joystick, once in the life of this component: the game
-// waits for the player's first touch before it gets going.
+// waits for the player's first touch before it gets going. It listens from its first frame until it is
+// destroyed, also while disabled.
 class JoystickStartHandler : public Component {
 public:
     std::string JoystickName;

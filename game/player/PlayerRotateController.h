@@ -17,12 +17,13 @@ class OnScreenJoystick;
 
 // Turns the player each physics step: towards the active weapon's target while there is one, otherwise
 // in the direction of the joystick push. The facing is this controller's alone, so the player's body
-// freezes its rotation on all three axes: free about Y, a wall rubbing the player as it slides along
-// would spin the body within every step and the facing would lag behind the push.
+// freezes its rotation on all three axes: left free about Y, the body would be spun by every wall the
+// player slides along, and the facing would lag behind the push.
 //
-// While a target exists the joystick never turns the player, and inside the base (IsPlayerOutsideTheBase
-// false) the player does not turn at all: it keeps the facing it had when it came in. Turning towards a
-// target always uses TARGET_TURN_RATE; RotateSpeed only sets how fast the joystick turns it.
+// While a target exists the joystick never turns the player; if the player is inside the base then
+// (IsPlayerOutsideTheBase false) it does not turn at all and keeps its facing until the target is gone.
+// Turning towards a target always uses TARGET_TURN_RATE; RotateSpeed only sets how fast the joystick
+// turns it.
 class PlayerRotateController : public Component {
 public:
     static constexpr float TARGET_TURN_RATE = 12.0f;

@@ -3,7 +3,7 @@
 namespace halvorn::testing {
 namespace {
 
-class Bodies : public PhysicsTest {
+class PhysicsBodies : public PhysicsTest {
 protected:
     // A floating ball of 0.5 m, 2 kg, no gravity: its inertia is 2/5 m r^2 = 0.2.
     Rigidbody& FloatingBall(std::string name = "Ball", Vector3 at = {}) {
@@ -15,7 +15,7 @@ protected:
     }
 };
 
-TEST_F(Bodies, AngularVelocityIsInDegreesPerSecond) {
+TEST_F(PhysicsBodies, AngularVelocityIsInDegreesPerSecond) {
     auto& body = FloatingBall();
     body.SetAngularVelocity({0, 90, 0});
     EXPECT_TRUE(Near(body.AngularVelocity(), {0, 90, 0}, 1e-3f));
@@ -26,7 +26,7 @@ TEST_F(Bodies, AngularVelocityIsInDegreesPerSecond) {
     EXPECT_TRUE(Near(body.AngularVelocity(), {0, 0, 400}, 1e-2f)) << "capped at MaxAngularSpeed";
 }
 
-TEST_F(Bodies, ForceModesChangeVelocityAsTheirUnitsSay) {
+TEST_F(PhysicsBodies, ForceModesChangeVelocityAsTheirUnitsSay) {
     struct Case {
         ForceMode Mode;
         float ExpectedSpeed;
@@ -47,14 +47,14 @@ TEST_F(Bodies, ForceModesChangeVelocityAsTheirUnitsSay) {
     }
 }
 
-TEST_F(Bodies, TorqueImpulseSpinsByItOverTheInertia) {
+TEST_F(PhysicsBodies, TorqueImpulseSpinsByItOverTheInertia) {
     auto& body = FloatingBall();
     body.AddTorque({0, 0.1f, 0}, ForceMode::Impulse);  // 0.1 / 0.2 = 0.5 rad/s
     EXPECT_TRUE(Near(body.AngularVelocity(), {0, 0.5f * Mathf::RAD2DEG, 0}, 0.01f));
     EXPECT_TRUE(Near(body.Velocity(), Vector3::Zero(), 1e-6f));
 }
 
-TEST_F(Bodies, GravitySwitchAndFrozenAxesHoldTheBody) {
+TEST_F(PhysicsBodies, GravitySwitchAndFrozenAxesHoldTheBody) {
     auto& floating = FloatingBall("Floating", {0, 5, 0});
     GameObject& rail = Sphere("Rail", {3, 5, 0}, 0.5f);
     auto& railBody = Body(rail);
@@ -69,7 +69,7 @@ TEST_F(Bodies, GravitySwitchAndFrozenAxesHoldTheBody) {
     EXPECT_NEAR(fallerBody.Position().y, 5.0f - 0.5f * 9.81f, 0.15f);
 }
 
-TEST_F(Bodies, SwitchingKinematicEitherWayLeavesTheBodyAtRest) {
+TEST_F(PhysicsBodies, SwitchingKinematicEitherWayLeavesTheBodyAtRest) {
     GameObject& item = Sphere("Item", {0, 10, 0}, 0.2f);
     auto& body = Body(item);
     body.SetVelocity({5, 0, 0});
@@ -88,7 +88,7 @@ TEST_F(Bodies, SwitchingKinematicEitherWayLeavesTheBodyAtRest) {
     EXPECT_NEAR(item.GetTransform().Position().x, 0.0f, 1e-5f);
 }
 
-TEST_F(Bodies, MovePositionReachesTheTargetInOneStepForBothKinds) {
+TEST_F(PhysicsBodies, MovePositionReachesTheTargetInOneStepForBothKinds) {
     GameObject& miner = Sphere("Miner", {0, 0, 0}, 0.3f);
     auto& kinematic = Body(miner, true);
     auto& dynamic = FloatingBall("Agent", {0, 0, 5});
@@ -105,7 +105,7 @@ TEST_F(Bodies, MovePositionReachesTheTargetInOneStepForBothKinds) {
     EXPECT_TRUE(Near(kinematic.Velocity(), Vector3::Zero(), 1e-5f));
 }
 
-TEST_F(Bodies, NodeWritesTeleportDynamicBodiesWhichKeepTheirVelocity) {
+TEST_F(PhysicsBodies, NodeWritesTeleportDynamicBodiesWhichKeepTheirVelocity) {
     auto& body = FloatingBall();
     body.SetVelocity({1, 0, 0});
     Frames(1);
@@ -114,8 +114,11 @@ TEST_F(Bodies, NodeWritesTeleportDynamicBodiesWhichKeepTheirVelocity) {
     EXPECT_TRUE(Near(body.Position(), {10.02f, 0, 0}, 1e-4f));
 }
 
-TEST_F(Bodies, ATeleportDropsOldContactsInsteadOfFlingingTheBody) {
+TEST_F(PhysicsBodies, ATeleportDropsOldContactsInsteadOfFlingingTheBody) {
     Floor();
+    // Others resting on the floor, so that the broadphase clears stale pairs only a few at a time.
+    for (int i = 0; i < 40; ++i)
+        Body(Sphere("Other", {-8.0f + 0.4f * static_cast<float>(i), 0.5f, 3}, 0.15f));
     GameObject& ball = Sphere("Ball", {0, 0.5f, 0}, 0.5f);
     auto& body = Body(ball);
     Seconds(1);
@@ -125,7 +128,7 @@ TEST_F(Bodies, ATeleportDropsOldContactsInsteadOfFlingingTheBody) {
     EXPECT_LT(ball.GetTransform().Position().y, -3.0f);
 }
 
-TEST_F(Bodies, BodiesUnderMovingParentsFollowAndWriteBackWorldPoses) {
+TEST_F(PhysicsBodies, BodiesUnderMovingParentsFollowAndWriteBackWorldPoses) {
     Floor();
     GameObject& truck = Make("Truck");
     truck.GetTransform().SetPositionAndRotation({5, 0, 0}, Quaternion::Euler(0, 90, 0));
@@ -134,14 +137,15 @@ TEST_F(Bodies, BodiesUnderMovingParentsFollowAndWriteBackWorldPoses) {
     Body(crate);
     Seconds(2);
     EXPECT_TRUE(Near(crate.GetTransform().Position(), {5, 0.5f, 1}, 0.02f));
-    EXPECT_TRUE(Near(crate.GetTransform().LocalPosition(), {-1, 0.5f, 0}, 0.02f)) << "world pose written under the parent";
+    EXPECT_TRUE(Near(crate.GetTransform().LocalPosition(), {-1, 0.5f, 0}, 0.02f))
+        << "world pose written under the parent";
 
     truck.GetTransform().SetPosition({-5, 0, 0});
     Frames(1);
     EXPECT_TRUE(Near(crate.GetTransform().Position(), {-5, 0.5f, 1}, 0.02f));
 }
 
-TEST_F(Bodies, ExplosionForceFadesWithDistanceToNothingAtTheRadius) {
+TEST_F(PhysicsBodies, ExplosionForceFadesWithDistanceToNothingAtTheRadius) {
     auto& nearBody = FloatingBall("Near", {1, 0, 0});
     auto& midBody = FloatingBall("Mid", {0, 0, -3});
     auto& farBody = FloatingBall("Far", {6, 0, 0});
@@ -156,7 +160,7 @@ TEST_F(Bodies, ExplosionForceFadesWithDistanceToNothingAtTheRadius) {
     EXPECT_GT(nearBody.Velocity().y, 0.0f) << "the upwards modifier lifts";
 }
 
-TEST_F(Bodies, TheCentreOfMassIsTheVolumeCentreOfTheSolids) {
+TEST_F(PhysicsBodies, TheCentreOfMassIsTheVolumeCentreOfTheSolids) {
     GameObject& hammer = Make("Hammer");
     auto& body = Body(hammer);
     body.SetUseGravity(false);
@@ -169,13 +173,16 @@ TEST_F(Bodies, TheCentreOfMassIsTheVolumeCentreOfTheSolids) {
     EXPECT_TRUE(Near(hammer.GetTransform().Position(), {4, 0, 0}, 0.25f));
 }
 
-TEST_F(Bodies, ABodyThatStopsTakingPartLeavesItsCollidersStatic) {
+TEST_F(PhysicsBodies, ABodyThatStopsTakingPartLeavesItsCollidersStatic) {
     GameObject& crate = Box("Crate", {0, 5, 0}, {1, 1, 1});
     auto& body = Body(crate);
     auto& box = *crate.GetComponent<Collider>();
     EXPECT_EQ(box.AttachedRigidbody(), &body);
+    EXPECT_FALSE(box.IsStatic());
+    body.MovePosition({3, 3, 3});
     body.SetEnabled(false);
     EXPECT_EQ(box.AttachedRigidbody(), nullptr);
+    EXPECT_TRUE(box.IsStatic());
     Seconds(1);
     EXPECT_EQ(crate.GetTransform().Position(), (Vector3{0, 5, 0}));
     EXPECT_TRUE(Physics().CheckSphere({0, 5, 0}, 0.1f));
@@ -183,9 +190,10 @@ TEST_F(Bodies, ABodyThatStopsTakingPartLeavesItsCollidersStatic) {
     EXPECT_EQ(box.AttachedRigidbody(), &body);
     Frames(10);
     EXPECT_LT(crate.GetTransform().Position().y, 5.0f);
+    EXPECT_EQ(crate.GetTransform().Position().x, 0.0f) << "a move asked before leaving is forgotten";
 }
 
-TEST_F(Bodies, VelocitySetBeforeJoiningIsAppliedWhenItJoins) {
+TEST_F(PhysicsBodies, VelocitySetBeforeJoiningIsAppliedWhenItJoins) {
     GameObject& shot = Sphere("Shot", {0, 0, 0}, 0.1f);
     shot.SetActive(false);
     auto& body = Body(shot);
@@ -197,7 +205,7 @@ TEST_F(Bodies, VelocitySetBeforeJoiningIsAppliedWhenItJoins) {
     EXPECT_TRUE(Near(body.Position(), {0, 0, 0.2f}, 1e-4f));
 }
 
-TEST_F(Bodies, NodeScaleScalesColliders) {
+TEST_F(PhysicsBodies, NodeScaleScalesColliders) {
     GameObject& pile = Make("Pile");
     GameObject& rock = Box("Rock", {0, 0, 0}, {1, 1, 1});
     rock.GetTransform().SetParent(&pile.GetTransform());

@@ -28,9 +28,9 @@ private:
     bool _destroyOther;
 };
 
-using Collisions = PhysicsTest;
+using PhysicsCollisions = PhysicsTest;
 
-TEST_F(Collisions, AFallingBodyLandsOnceAndRests) {
+TEST_F(PhysicsCollisions, AFallingBodyLandsOnceAndRests) {
     Listen(Floor());
     GameObject& ball = Sphere("Ball", {0, 3, 0}, 0.5f);
     auto& body = Body(ball);
@@ -44,10 +44,11 @@ TEST_F(Collisions, AFallingBodyLandsOnceAndRests) {
     const Collision& landing = listener.LastCollision;
     EXPECT_NEAR(landing.Normal.y, 1.0f, 1e-3f) << "from the floor toward the ball";
     EXPECT_NEAR(landing.Point.y, 0.0f, 0.1f) << "a step of the fall may sink it in a little";
-    EXPECT_NEAR(landing.RelativeVelocity.y, -std::sqrt(2.0f * 9.81f * 2.5f), 0.5f) << "the speed it landed with";
+    EXPECT_NEAR(landing.RelativeVelocity.y, -std::sqrt(2.0f * 9.81f * 2.5f), 0.5f)
+        << "the speed it landed with";
 }
 
-TEST_F(Collisions, ACharacterWithFrozenTiltPushedIntoAWallStopsAtItUpright) {
+TEST_F(PhysicsCollisions, ACharacterWithFrozenTiltPushedIntoAWallStopsAtItUpright) {
     Floor();
     Listen(Wall());
     GameObject& player = Make("Player");
@@ -67,7 +68,7 @@ TEST_F(Collisions, ACharacterWithFrozenTiltPushedIntoAWallStopsAtItUpright) {
     EXPECT_EQ(Take(), (Lines{"Wall hit Player"}));
 }
 
-TEST_F(Collisions, BounceComesFromTheBouncierSurface) {
+TEST_F(PhysicsCollisions, BounceComesFromTheBouncierSurface) {
     for (float bounciness : {0.0f, 0.8f}) {
         SCOPED_TRACE(bounciness);
         ResetWorld();
@@ -88,7 +89,20 @@ TEST_F(Collisions, BounceComesFromTheBouncierSurface) {
     }
 }
 
-TEST_F(Collisions, KinematicBodiesPushDynamicOnesAndNeverTouchStatics) {
+TEST_F(PhysicsCollisions, ACapsuleLyingAcrossANarrowBeamRestsOnItsMiddle) {
+    Box("Beam", {0, 0.5f, 0}, {0.2f, 1, 4});
+    GameObject& log = Make("Log");
+    log.GetTransform().SetPosition({0, 2, 0});
+    auto& capsule = log.AddComponent<CapsuleCollider>();
+    capsule.SetRadius(0.2f);
+    capsule.SetHeight(3);
+    capsule.SetDirection(CapsuleDirection::X);
+    Body(log);
+    Seconds(1);
+    EXPECT_NEAR(log.GetTransform().Position().y, 1.2f, 0.03f);
+}
+
+TEST_F(PhysicsCollisions, KinematicBodiesPushDynamicOnesAndNeverTouchStatics) {
     Floor();
     Wall();
     GameObject& crate = Box("Crate", {0, 0.5f, 0}, {1, 1, 1});
@@ -97,15 +111,17 @@ TEST_F(Collisions, KinematicBodiesPushDynamicOnesAndNeverTouchStatics) {
     auto& pusherBody = Body(pusher, true);
     Listen(pusher);
     for (int i = 1; i <= 100; ++i) {
-        pusherBody.MovePosition({-2.0f + 0.03f * static_cast<float>(i), 0.5f, 0});  // through the floor's top and on
+        pusherBody.MovePosition(
+            {-2.0f + 0.03f * static_cast<float>(i), 0.5f, 0});  // through the floor's top and on
         Frames(1);
     }
-    EXPECT_EQ(pusher.GetTransform().Position(), (Vector3{1, 0.5f, 0})) << "nothing pushes a kinematic body back";
+    EXPECT_EQ(pusher.GetTransform().Position(), (Vector3{1, 0.5f, 0}))
+        << "nothing pushes a kinematic body back";
     EXPECT_GT(crate.GetTransform().Position().x, 1.4f);
     EXPECT_EQ(Take(), (Lines{"Pusher hit Crate"}));
 }
 
-TEST_F(Collisions, TheLayerMatrixFiltersEachColliderByItsOwnObjectsLayer) {
+TEST_F(PhysicsCollisions, TheLayerMatrixFiltersEachColliderByItsOwnObjectsLayer) {
     PhysicsSettings settings;
     settings.Layers.SetCollide(3, 0, false);
     ResetWorld(settings);
@@ -128,7 +144,7 @@ TEST_F(Collisions, TheLayerMatrixFiltersEachColliderByItsOwnObjectsLayer) {
     EXPECT_EQ(Take(), (Lines{"Floor hit Torso"}));
 }
 
-TEST_F(Collisions, ColliderOnAChildOfABodyIsPartOfIt) {
+TEST_F(PhysicsCollisions, ColliderOnAChildOfABodyIsPartOfIt) {
     Floor();
     GameObject& cart = Make("Cart");
     cart.GetTransform().SetPosition({0, 2, 0});
@@ -137,11 +153,33 @@ TEST_F(Collisions, ColliderOnAChildOfABodyIsPartOfIt) {
     bed.GetTransform().SetParent(&cart.GetTransform());
     Seconds(2);
     EXPECT_EQ(bed.GetComponent<Collider>()->AttachedRigidbody(), &body);
-    EXPECT_NEAR(cart.GetTransform().Position().y, 0.25f, 0.03f) << "the whole body fell and rests on its child";
+    EXPECT_NEAR(cart.GetTransform().Position().y, 0.25f, 0.03f)
+        << "the whole body fell and rests on its child";
     EXPECT_EQ(bed.GetTransform().LocalPosition(), Vector3::Zero());
 }
 
-TEST_F(Collisions, CallbacksMayDestroyEitherSide) {
+TEST_F(PhysicsCollisions, ContinuousCollisionStopsFastBodiesAtThinWalls) {
+    for (bool continuous : {false, true}) {
+        SCOPED_TRACE(continuous);
+        ResetWorld();
+        Listen(Box("Plate", {0, 0, 5}, {4, 4, 0.1f}));
+        GameObject& bolt = Sphere("Bolt", {0, 0, 0}, 0.1f);
+        auto& body = Body(bolt);
+        body.SetUseGravity(false);
+        body.SetContinuousCollision(continuous);
+        body.SetVelocity({0, 0, 150});  // 3 m a step
+        Frames(5);
+        if (continuous) {
+            EXPECT_LT(bolt.GetTransform().Position().z, 5.0f);
+            EXPECT_EQ(Take(), (Lines{"Plate hit Bolt"}));
+        } else {
+            EXPECT_GT(bolt.GetTransform().Position().z, 10.0f) << "passed straight through";
+            EXPECT_EQ(Take(), Lines{});
+        }
+    }
+}
+
+TEST_F(PhysicsCollisions, CallbacksMayDestroyEitherSide) {
     Floor();
     GameObject& shell = Sphere("Shell", {-2, 2, 0}, 0.2f);
     Body(shell);
@@ -155,7 +193,8 @@ TEST_F(Collisions, CallbacksMayDestroyEitherSide) {
     Seconds(2);
     EXPECT_FALSE(shellRef);
     EXPECT_FALSE(targetRef);
-    EXPECT_LT(rocket.GetTransform().Position().y, 0.3f) << "fell on through where the target was, onto the floor";
+    EXPECT_LT(rocket.GetTransform().Position().y, 0.3f)
+        << "fell on through where the target was, onto the floor";
 }
 
 }  // namespace

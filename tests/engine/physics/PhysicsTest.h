@@ -89,9 +89,9 @@ using Lines = std::vector<std::string>;
 
 inline ::testing::AssertionResult Near(Vector3 actual, Vector3 expected, float tolerance) {
     if ((actual - expected).Length() <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z
-                                         << ") is not within " << tolerance << " of (" << expected.x << ", "
-                                         << expected.y << ", " << expected.z << ")";
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not within " << tolerance
+           << " of (" << expected.x << ", " << expected.y << ", " << expected.z << ")";
 }
 
 }  // namespace halvorn::testing

@@ -7,14 +7,16 @@
 namespace halvorn::testing {
 namespace {
 
-class Queries : public PhysicsTest {
+class PhysicsQueries : public PhysicsTest {
 protected:
     static Lines Names(const std::vector<Collider*>& found) {
         Lines names;
         for (const Collider* collider : found) names.push_back(collider->GetGameObject().Name());
         return names;
     }
-    static Lines Names(std::span<Collider* const> found) { return Names(std::vector<Collider*>(found.begin(), found.end())); }
+    static Lines Names(std::span<Collider* const> found) {
+        return Names(std::vector<Collider*>(found.begin(), found.end()));
+    }
     static Lines Names(const std::vector<RaycastHit>& hits) {
         Lines names;
         for (const RaycastHit& hit : hits) names.push_back(hit.Object().Name());
@@ -22,14 +24,15 @@ protected:
     }
 };
 
-TEST_F(Queries, OverlapSphereOrdersByDistanceThenColliderId) {
+TEST_F(PhysicsQueries, OverlapSphereOrdersByDistanceThenColliderId) {
     Sphere("Tie2", {0.3f, 0, 0}, 0.5f);  // both contain the centre: distance 0, lower id first
     Sphere("Tie1", {-0.3f, 0, 0}, 0.5f);
-    Box("Far", {0, 0, 3}, {1, 1, 1});     // 2.5 to its face
+    Box("Far", {0, 0, 3}, {1, 1, 1});      // 2.5 to its face
     Box("Near", {1.5f, 0, 0}, {1, 1, 1});  // 1.0
     Box("Zone", {0, -2, 0}, {1, 1, 1}, true);
     Box("Out", {0, 5, 0}, {1, 1, 1});
-    EXPECT_EQ(Names(Physics().OverlapSphere(Vector3::Zero(), 2.6f)), (Lines{"Tie2", "Tie1", "Near", "Zone", "Far"}));
+    EXPECT_EQ(Names(Physics().OverlapSphere(Vector3::Zero(), 2.6f)),
+              (Lines{"Tie2", "Tie1", "Near", "Zone", "Far"}));
     EXPECT_EQ(Names(Physics().OverlapSphere(Vector3::Zero(), 2.6f, ALL_LAYERS, QueryTriggers::Ignore)),
               (Lines{"Tie2", "Tie1", "Near", "Far"}));
 
@@ -42,8 +45,9 @@ TEST_F(Queries, OverlapSphereOrdersByDistanceThenColliderId) {
               (Lines{"Zone"}));
 }
 
-TEST_F(Queries, AFixedBufferTakesTheFirstInQueryOrderWithoutAllocating) {
-    for (int i = 20; i-- > 0;) Sphere("Enemy" + std::to_string(i), {0.5f * static_cast<float>(i), 0, 3}, 0.2f);
+TEST_F(PhysicsQueries, AFixedBufferTakesTheFirstInQueryOrderWithoutAllocating) {
+    for (int i = 20; i-- > 0;)
+        Sphere("Enemy" + std::to_string(i), {0.5f * static_cast<float>(i), 0, 3}, 0.2f);
     std::array<Collider*, 5> buffer{};
     Physics().OverlapSphere({0, 0, 3}, 50.0f, buffer);  // warms the query's own buffers
     size_t count = 0;
@@ -57,7 +61,7 @@ TEST_F(Queries, AFixedBufferTakesTheFirstInQueryOrderWithoutAllocating) {
     EXPECT_EQ(Physics().OverlapSphere({0, 0, 3}, 0.5f, buffer), 2u) << "fewer found than room";
 }
 
-TEST_F(Queries, MasksAndParticipationFilter) {
+TEST_F(PhysicsQueries, MasksAndParticipationFilter) {
     ObjectTemplate coin{"Coin", [](GameObject& root) { root.AddComponent<SphereCollider>(); }};
     GameObject& player = Sphere("Player", {1, 0, 0}, 0.5f);
     player.SetLayer(7);
@@ -67,26 +71,29 @@ TEST_F(Queries, MasksAndParticipationFilter) {
     Sphere("Off", {0, 1, 0}, 0.5f).GetComponent<Collider>()->SetEnabled(false);
     Sphere("Hidden", {0, 0, 1}, 0.5f).SetActive(false);
     world.Pool().Return(*world.Pool().Spawn(coin, {0, 0, -1}, Quaternion::Identity()).Get());
-    EXPECT_EQ(Names(Physics().OverlapSphere(Vector3::Zero(), 1.0f, 0x10000080u)), (Lines{"Player", "Second"}));
+    EXPECT_EQ(Names(Physics().OverlapSphere(Vector3::Zero(), 1.0f, 0x10000080u)),
+              (Lines{"Player", "Second"}));
     EXPECT_EQ(Names(Physics().OverlapSphere(Vector3::Zero(), 1.0f, 0x10000000u)), (Lines{"Second"}));
     EXPECT_EQ(Names(Physics().OverlapSphere(Vector3::Zero(), 1.0f)), (Lines{"Player", "Second", "Ground"}));
     EXPECT_TRUE(Physics().CheckSphere({1, 0, 0}, 0.1f, 1u << 7));
     EXPECT_FALSE(Physics().CheckSphere({1, 0, 0}, 0.1f, 1u << 28));
 }
 
-TEST_F(Queries, OverlapCapsuleOrdersByDistanceFromTheSegment) {
+TEST_F(PhysicsQueries, OverlapCapsuleOrdersByDistanceFromTheSegment) {
     // A magnet's capsule: from the magnet up three metres.
-    Sphere("High", {0.9f, 2.5f, 0}, 0.2f);  // 0.7 from the segment
-    Sphere("Low", {0.5f, 0.5f, 0}, 0.2f);   // 0.3
-    Box("Below", {0, -0.6f, 0}, {1, 1, 1});  // 0.1 under the segment's start
+    Sphere("High", {0.9f, 2.5f, 0}, 0.2f);      // 0.7 from the segment
+    Sphere("Low", {0.5f, 0.5f, 0}, 0.2f);       // 0.3
+    Box("Below", {0, -0.6f, 0}, {1, 1, 1});     // 0.1 under the segment's start
+    Box("Beside", {1.4f, 1.5f, 0}, {1, 1, 1});  // 0.9 from the segment's middle, farther from its ends
     Sphere("Aside", {2, 1, 0}, 0.2f);
-    EXPECT_EQ(Names(Physics().OverlapCapsule(Vector3::Zero(), {0, 3, 0}, 1.0f)), (Lines{"Below", "Low", "High"}));
+    EXPECT_EQ(Names(Physics().OverlapCapsule(Vector3::Zero(), {0, 3, 0}, 1.0f)),
+              (Lines{"Below", "Low", "High", "Beside"}));
     std::array<Collider*, 1> one{};
     EXPECT_EQ(Physics().OverlapCapsule(Vector3::Zero(), {0, 3, 0}, 1.0f, one), 1u);
     EXPECT_EQ(one[0]->GetGameObject().Name(), "Below");
 }
 
-TEST_F(Queries, RaycastFindsTheNearestHitAndIgnoresWhatItStartsIn) {
+TEST_F(PhysicsQueries, RaycastFindsTheNearestHitAndIgnoresWhatItStartsIn) {
     Box("Zone", {0, 0, 0}, {4, 4, 4}, true);
     Box("Crate", {0, 0, 5}, {1, 1, 1});
     Box("Twin", {0, 0, 5}, {1, 1, 1});
@@ -112,11 +119,11 @@ TEST_F(Queries, RaycastFindsTheNearestHitAndIgnoresWhatItStartsIn) {
     EXPECT_FALSE(Physics().Raycast({0, 0, 3}, {0, 0, -1}, hit, 100, ALL_LAYERS, QueryTriggers::Ignore));
 }
 
-TEST_F(Queries, AShortSphereSweepReportsWhatItStartsInAtTheNearestPoint) {
-    Box("Wall", {0, 0, 0.8f}, {4, 2, 0.2f});          // face at 0.7: 0.2 beyond the sphere, out of reach
+TEST_F(PhysicsQueries, AShortSphereSweepReportsWhatItStartsInAtTheNearestPoint) {
+    Box("Wall", {0, 0, 0.8f}, {4, 2, 0.2f});            // face at 0.7: 0.2 beyond the sphere, out of reach
     Box("Crate", {0.6f, 0, 0.1f}, {0.4f, 0.4f, 0.4f});  // overlaps the start: nearest point (0.4, 0, 0)
-    Sphere("Mine", {-0.3f, 0, 0}, 0.4f);               // holds the sweep's start
-    Sphere("Ahead", {0, 0, 0.65f}, 0.1f);              // 0.05 ahead of the sphere
+    Sphere("Mine", {-0.3f, 0, 0}, 0.4f);                // holds the sweep's start
+    Sphere("Ahead", {0, 0, 0.65f}, 0.1f);               // 0.05 ahead of the sphere
     const std::vector<RaycastHit> hits = Physics().SphereCastAll(Vector3::Zero(), 0.5f, {0, 0, 1}, 0.1f);
     EXPECT_EQ(Names(hits), (Lines{"Crate", "Mine", "Ahead"}));
     ASSERT_EQ(hits.size(), 3u);
@@ -135,7 +142,7 @@ TEST_F(Queries, AShortSphereSweepReportsWhatItStartsInAtTheNearestPoint) {
     EXPECT_EQ(two[1].Object().Name(), "Mine");
 }
 
-TEST_F(Queries, QueriesSeeNodeWritesAtTheNextStepOrWhenSynced) {
+TEST_F(PhysicsQueries, QueriesSeeNodeWritesAtTheNextStepOrWhenSynced) {
     GameObject& crate = Box("Crate", {0, 0, 0}, {1, 1, 1});
     crate.GetTransform().SetPosition({10, 0, 0});
     EXPECT_TRUE(Physics().CheckSphere(Vector3::Zero(), 0.1f));
@@ -157,7 +164,7 @@ struct ShapeCase {
     float RayDistance;
 };
 
-TEST_F(Queries, EveryShapeAnswersClosestPointRaysAndSweeps) {
+TEST_F(PhysicsQueries, EveryShapeAnswersClosestPointRaysAndSweeps) {
     const float root2 = std::sqrt(2.0f);
     const float skin = 0.04f;  // the rounding of convex hulls
     const ShapeCase cases[] = {
@@ -166,14 +173,22 @@ TEST_F(Queries, EveryShapeAnswersClosestPointRaysAndSweeps) {
              o.GetTransform().SetRotation(Quaternion::Euler(0, 45, 0));
              o.AddComponent<BoxCollider>().SetSize({2, 2, 2});
          },
-         {3, 0, 0}, {root2, 0, 0}, {0.9f, 0, 0}, {0, 0, -5}, 5 - root2},
+         {3, 0, 0},
+         {root2, 0, 0},
+         {0.9f, 0, 0},
+         {0, 0, -5},
+         5 - root2},
         {"sphere off centre",
          [](GameObject& o) {
              auto& sphere = o.AddComponent<SphereCollider>();
              sphere.SetRadius(0.5f);
              sphere.SetCenter({0, 0, 1});
          },
-         {0, 2, 1}, {0, 0.5f, 1}, {0, 0, 1.4f}, {0, 0, -5}, 5.5f},
+         {0, 2, 1},
+         {0, 0.5f, 1},
+         {0, 0, 1.4f},
+         {0, 0, -5},
+         5.5f},
         {"capsule along x",
          [](GameObject& o) {
              auto& capsule = o.AddComponent<CapsuleCollider>();
@@ -181,12 +196,21 @@ TEST_F(Queries, EveryShapeAnswersClosestPointRaysAndSweeps) {
              capsule.SetHeight(3);
              capsule.SetDirection(CapsuleDirection::X);
          },
-         {3, 0, 0}, {1.5f, 0, 0}, {1.2f, 0, 0}, {1, 0, -5}, 4.5f},
+         {3, 0, 0},
+         {1.5f, 0, 0},
+         {1.2f, 0, 0},
+         {1, 0, -5},
+         4.5f},
         {"convex pyramid",
          [](GameObject& o) {
-             o.AddComponent<ConvexCollider>().SetPoints({{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}, {0, 1, 0}});
+             o.AddComponent<ConvexCollider>().SetPoints(
+                 {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}, {0, 1, 0}});
          },
-         {0, 3, 0}, {0, 1 + skin, 0}, {0, 0.5f, 0}, {0, 0.3f, -5}, 5 - 0.7f - skin * root2},
+         {0, 3, 0},
+         {0, 1 + skin, 0},
+         {0, 0.5f, 0},
+         {0, 0.3f, -5},
+         5 - 0.7f - skin * root2},
     };
     for (const ShapeCase& test : cases) {
         SCOPED_TRACE(test.Name);

@@ -11,8 +11,10 @@ class OnFirstEnter : public Component {
 public:
     explicit OnFirstEnter(std::function<void(Collider&)> action) : _action(std::move(action)) {}
     void OnTriggerEnter(Collider& other) override {
-        if (auto action = std::move(_action)) action(other);
-        _action = nullptr;
+        // Taken out first: the action may free this very component (a scene unload).
+        std::function<void(Collider&)> action;
+        action.swap(_action);
+        if (action) action(other);
     }
 
 private:
@@ -58,7 +60,7 @@ TEST_F(TriggerEvents, BothObjectsHearEnterAndExitWithTheOtherCollider) {
 
 TEST_F(TriggerEvents, TriggerPairsFireButStaticPairsNever) {
     Area("Area");
-    Box("Crate", {0.6f, 0, 0}, {0.6f, 0.6f, 0.6f});                // a static solid inside a static trigger
+    Box("Crate", {0.6f, 0, 0}, {0.6f, 0.6f, 0.6f});               // a static solid inside a static trigger
     Listen(Box("Zone", {0.7f, 0, 0}, {0.6f, 0.6f, 0.6f}, true));  // a static trigger overlapping both
     GameObject& giver = Box("Giver", {10, 0, 0}, {0.6f, 0.6f, 0.6f}, true);
     Body(giver, true);  // a carrier's giver trigger rides a kinematic body
@@ -109,11 +111,14 @@ TEST_F(TriggerEvents, EveryWayOfLeavingTheGameRaisesExitOnBothLiveSides) {
         {"player collider disabled",
          [](World&, GameObject&, GameObject& player) { player.GetComponent<Collider>()->SetEnabled(false); },
          {"Area exit Player", "Player exit Area"}},
-        {"player deactivated", [](World&, GameObject&, GameObject& player) { player.SetActive(false); },
+        {"player deactivated",
+         [](World&, GameObject&, GameObject& player) { player.SetActive(false); },
          {"Area exit Player"}},
-        {"player destroyed", [](World& w, GameObject&, GameObject& player) { w.Destroy(player); },
+        {"player destroyed",
+         [](World& w, GameObject&, GameObject& player) { w.Destroy(player); },
          {"Area exit Player"}},
-        {"player returned to the pool", [](World& w, GameObject&, GameObject& player) { w.Pool().Return(player); },
+        {"player returned to the pool",
+         [](World& w, GameObject&, GameObject& player) { w.Pool().Return(player); },
          {"Area exit Player"}},
         {"player body disabled (its collider stays, now static)",
          [](World&, GameObject&, GameObject& player) { player.GetComponent<Rigidbody>()->SetEnabled(false); },
@@ -159,7 +164,8 @@ TEST_F(TriggerEvents, OnlyEnabledComponentsOfActiveObjectsHearContacts) {
     GameObject& player = SpawnPlayer({0, 0, 0});
     player.GetComponent<ContactJournal>()->SetEnabled(false);
     Frames(1);
-    EXPECT_EQ(Take(), (Lines{"Area enter Player"})) << "once: the muted journal and the player's heard nothing";
+    EXPECT_EQ(Take(), (Lines{"Area enter Player"}))
+        << "once: the muted journal and the player's heard nothing";
 }
 
 TEST_F(TriggerEvents, MovesAndMovingParentsRaiseEventsAtTheNextStep) {
@@ -210,10 +216,10 @@ TEST_F(TriggerEvents, SleepingBodiesStillMeetTriggersThatComeToThem) {
 }
 
 TEST_F(TriggerEvents, AStepDeliversExitsFirstThenEntersInColliderIdOrder) {
-    Area("A");                                     // id 1
-    Area("B", {10, 0, 0});                         // id 2
-    GameObject& p = SpawnPlayer({0, 0, 0});        // id 3
-    GameObject& q = SpawnPlayer({-10, 0, 0});      // id 4
+    Area("A");                                 // id 1
+    Area("B", {10, 0, 0});                     // id 2
+    GameObject& p = SpawnPlayer({0, 0, 0});    // id 3
+    GameObject& q = SpawnPlayer({-10, 0, 0});  // id 4
     Frames(1);
     ASSERT_EQ(Take(), (Lines{"A enter Player", "Player enter A"}));
     p.GetTransform().SetPosition({10, 0, 0});
@@ -234,7 +240,8 @@ struct CallbackCase {
 TEST_F(TriggerEvents, CallbacksMayChangeTheWorld) {
     const Lines allEnters{"A enter Player", "Player enter A", "B enter Player", "Player enter B"};
     const CallbackCase cases[] = {
-        {"destroy the player", [](World& w, Collider& player) { w.Destroy(player.GetGameObject()); },
+        {"destroy the player",
+         [](World& w, Collider& player) { w.Destroy(player.GetGameObject()); },
          {"A enter Player", "B enter Player", "A exit Player", "B exit Player"},
          {}},
         {"return the player to the pool",
@@ -246,11 +253,15 @@ TEST_F(TriggerEvents, CallbacksMayChangeTheWorld) {
          allEnters,
          {"A exit Player", "Player exit A"}},
         {"teleport the player away",
-         [](World&, Collider& player) { player.GetTransform().SetPosition({50, 0, 0}); },
+         [](World&, Collider& player) {
+             player.GetTransform().SetPosition({50, 0, 0});
+         },
          allEnters,
          {"A exit Player", "Player exit A", "B exit Player", "Player exit B"}},
         {"reparent the player",
-         [](World& w, Collider& player) { player.GetTransform().SetParent(&w.FindObject("A")->GetTransform()); },
+         [](World& w, Collider& player) {
+             player.GetTransform().SetParent(&w.FindObject("A")->GetTransform());
+         },
          allEnters,
          {}},
         {"enable another trigger around the player",
