@@ -1,6 +1,8 @@
 #include "game/RegisterGameTypes.h"
 
+#include "game/economy/RegisterEconomyTypes.h"
 #include "game/framework/RegisterFrameworkTypes.h"
+#include "game/player/RegisterPlayerTypes.h"
 #include "game/services/RegisterServicesTypes.h"
 
 namespace halvorn {
@@ -9,6 +11,8 @@ void RegisterGameTypes(TypeRegistry& registry) {
     // In build order: a system registers after the systems whose types it refers to.
     RegisterFrameworkTypes(registry);
     RegisterServicesTypes(registry);
+    RegisterEconomyTypes(registry);
+    RegisterPlayerTypes(registry);
 }
 
 }  // namespace halvorn
