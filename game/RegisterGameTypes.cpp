@@ -1,5 +1,6 @@
 #include "game/RegisterGameTypes.h"
 
+#include "engine/reflect/RegisterEngineTypes.h"
 #include "game/economy/RegisterEconomyTypes.h"
 #include "game/framework/RegisterFrameworkTypes.h"
 #include "game/player/RegisterPlayerTypes.h"
@@ -9,6 +10,7 @@ namespace halvorn {
 
 void RegisterGameTypes(TypeRegistry& registry) {
     // In build order: a system registers after the systems whose types it refers to.
+    RegisterEngineTypes(registry);
     RegisterFrameworkTypes(registry);
     RegisterServicesTypes(registry);
     RegisterEconomyTypes(registry);

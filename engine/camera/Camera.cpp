@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/camera/VirtualCamera.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -111,6 +112,12 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const float depth = std::fabs(local.z) < MIN_DEPTH ? std::copysign(MIN_DEPTH, local.z) : local.z;
     return {(local.x / (depth * p.TanHalfWidth) + 1.0f) * 0.5f * p.Width,
             (local.y / (depth * p.TanHalfHeight) + 1.0f) * 0.5f * p.Height, local.z};
+}
+
+void Camera::Reflect(TypeBuilder<Camera>& builder) {
+    builder.Field("FieldOfView", &Camera::FieldOfView)
+        .Field("NearClip", &Camera::NearClip)
+        .Field("BlendSeconds", &Camera::BlendSeconds);
 }
 
 }  // namespace halvorn

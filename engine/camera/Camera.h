@@ -11,6 +11,8 @@
 
 namespace halvorn {
 
+template <class T>
+class TypeBuilder;
 class VirtualCamera;
 class World;
 
@@ -40,6 +42,8 @@ public:
     Vector3 WorldToScreenPoint(Vector3 world) const;
 
     void OnLateUpdate() override;
+
+    static void Reflect(TypeBuilder<Camera>& builder);
 
 private:
     struct Projection {

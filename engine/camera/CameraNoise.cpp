@@ -2,6 +2,7 @@
 
 #include "engine/camera/GradientNoise.h"
 #include "engine/camera/NoiseProfile.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace halvorn {
 
@@ -27,6 +28,14 @@ NoiseOffset CameraNoise::Offset() const {
     };
     return {{axis(Profile->Position[0], 0), axis(Profile->Position[1], 1), axis(Profile->Position[2], 2)},
             {axis(Profile->Rotation[0], 3), axis(Profile->Rotation[1], 4), axis(Profile->Rotation[2], 5)}};
+}
+
+void CameraNoise::Reflect(TypeBuilder<CameraNoise>& builder) {
+    // Seed stays out of content for now: a uint32_t field reads as a layer mask, which would take a list
+    // of layer names for a seed.
+    builder.Field("Profile", &CameraNoise::Profile)
+        .Field("AmplitudeGain", &CameraNoise::AmplitudeGain)
+        .Field("FrequencyGain", &CameraNoise::FrequencyGain);
 }
 
 }  // namespace halvorn

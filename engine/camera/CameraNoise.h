@@ -8,6 +8,8 @@
 namespace halvorn {
 
 class NoiseProfile;
+template <class T>
+class TypeBuilder;
 
 struct NoiseOffset {
     Vector3 Position;      // camera-local metres
@@ -28,6 +30,8 @@ public:
 
     void Advance(float deltaSeconds);
     NoiseOffset Offset() const;
+
+    static void Reflect(TypeBuilder<CameraNoise>& builder);
 
 private:
     double _time = 0.0;

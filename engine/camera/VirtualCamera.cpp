@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/camera/CameraNoise.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -75,6 +76,17 @@ void VirtualCamera::UpdateRig() {
         _state.Position = position + view * offset.Position;
         _state.Rotation = view * Quaternion::Euler(offset.EulerDegrees);
     }
+}
+
+void VirtualCamera::Reflect(TypeBuilder<VirtualCamera>& builder) {
+    builder.Field("Priority", &VirtualCamera::Priority)
+        .Field("Follow", &VirtualCamera::Follow)
+        .Field("LookAt", &VirtualCamera::LookAt)
+        .Field("Distance", &VirtualCamera::Distance)
+        .Field("FollowOffset", &VirtualCamera::FollowOffset)
+        .Field("PositionDamping", &VirtualCamera::PositionDamping)
+        .Field("RotationDamping", &VirtualCamera::RotationDamping)
+        .Field("FieldOfView", &VirtualCamera::FieldOfView);
 }
 
 }  // namespace halvorn

@@ -10,6 +10,8 @@
 namespace halvorn {
 
 class GameObject;
+template <class T>
+class TypeBuilder;
 
 // One camera set-up of the rig. The main camera (Camera) takes its pose from the live one: the
 // highest Priority among the active virtual cameras, the most recently enabled winning a tie.
@@ -53,6 +55,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
+
+    static void Reflect(TypeBuilder<VirtualCamera>& builder);
 
 private:
     inline static uint64_t _changeCount = 0;

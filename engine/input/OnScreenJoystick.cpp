@@ -1,5 +1,6 @@
 #include "engine/input/OnScreenJoystick.h"
 
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -87,6 +88,10 @@ Vector2 OnScreenJoystick::KeyAndPadAxes() const {
                        KeyAxis(input, KeyCode::W, KeyCode::UpArrow, KeyCode::S, KeyCode::DownArrow)};
     // The clamp also makes two keys a diagonal of length 1, and keeps keys and pad together within it.
     return ClampLength(keys + input.GetGamepadStick(GamepadStick::Left));
+}
+
+void OnScreenJoystick::Reflect(TypeBuilder<OnScreenJoystick>& builder) {
+    builder.Field("Radius", &OnScreenJoystick::Radius);
 }
 
 }  // namespace halvorn

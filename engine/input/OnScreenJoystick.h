@@ -10,6 +10,8 @@
 
 namespace halvorn {
 
+template <class T>
+class TypeBuilder;
 class World;
 
 // The player's stick. It floats: it appears wherever the primary pointer goes down (unless on an
@@ -42,6 +44,8 @@ public:
 
     void OnUpdate() override;
     void OnDisable() override;
+
+    static void Reflect(TypeBuilder<OnScreenJoystick>& builder);
 
 private:
     void Refresh() const;

@@ -7,6 +7,7 @@
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavModule.h"
 #include "engine/nav/NavSceneGeometry.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 
 namespace halvorn {
@@ -25,6 +26,10 @@ void NavScan::OnCreate() {
         module->SetScan(*this);
     else
         Log::Error("NavScan: this world has no NavModule, so no seeker can use this mesh", name);
+}
+
+void NavScan::Reflect(TypeBuilder<NavScan>& builder) {
+    builder.Field("Settings", &NavScan::Settings);
 }
 
 }  // namespace halvorn

@@ -11,6 +11,9 @@
 
 namespace halvorn {
 
+template <class T>
+class TypeBuilder;
+
 // The scene's walkable mesh. It is built once, when this component is created, and never again:
 // obstacles that come and go later are the agents' own business. The build is logged step by step.
 class NavScan : public Component {
@@ -27,6 +30,8 @@ public:
 
     // None when the build failed (the reason is in the development log).
     NavMesh* Mesh() const { return _mesh.get(); }
+
+    static void Reflect(TypeBuilder<NavScan>& builder);
 
 private:
     std::optional<NavGeometry> _geometry;

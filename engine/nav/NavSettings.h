@@ -2,6 +2,9 @@
 
 namespace halvorn {
 
+template <class T>
+class TypeBuilder;
+
 // How the walkable mesh is built and queried. The defaults fit human-sized agents on a base of about
 // 120 x 120 m: a 0.3 m grid keeps gaps between turrets open while the build stays well under half a
 // second.
@@ -18,6 +21,8 @@ struct NavSettings {
     // as a turret's enemy point sit inside the cleared ring around an obstacle, and agents keep their
     // height at 0 while the mesh floats a little above the floor.
     float SnapDistance = 2.0f;
+
+    static void Reflect(TypeBuilder<NavSettings>& builder);
 };
 
 }  // namespace halvorn

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavModule.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -26,5 +27,7 @@ void Seeker::RequestPath(Vector3 from, Vector3 to, Callback onComplete) {
 void Seeker::OnDisable() {
     _pendingTicket = 0;
 }
+
+void Seeker::Reflect(TypeBuilder<Seeker>&) {}
 
 }  // namespace halvorn

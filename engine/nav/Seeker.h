@@ -9,6 +9,9 @@
 
 namespace halvorn {
 
+template <class T>
+class TypeBuilder;
+
 // An agent's way of asking for paths. The answer comes later on the main thread, in the frame step
 // that delivers path requests of a later frame, never inside RequestPath. A seeker has at most one
 // request outstanding: a newer one replaces it and the older callback never runs. Deactivating,
@@ -22,6 +25,8 @@ public:
     bool IsPathPending() const { return _pendingTicket != 0; }
 
     void OnDisable() override;
+
+    static void Reflect(TypeBuilder<Seeker>& builder);
 
 private:
     friend class NavModule;

@@ -76,9 +76,11 @@ void ContactTracker::GatherTouches(btDispatcher& dispatcher, btOverlappingPairCa
     // old contact points while they look deep enough, which a body crossing a trigger can fool.
     const btBroadphasePairArray& pairs = candidates.getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
-        if (IsSolid(pairs[i].m_pProxy0) && IsSolid(pairs[i].m_pProxy1)) continue;
-        const ObjectTag& a = *TagOf(pairs[i].m_pProxy0);
-        const ObjectTag& b = *TagOf(pairs[i].m_pProxy1);
+        const btBroadphaseProxy* entry0 = pairs[i].m_pProxy0;
+        const btBroadphaseProxy* entry1 = pairs[i].m_pProxy1;
+        if (IsSolid(entry0) && IsSolid(entry1)) continue;
+        const ObjectTag& a = *TagOf(entry0);
+        const ObjectTag& b = *TagOf(entry1);
         ForEachCollider(a, [&](ColliderProxy& first) {
             ForEachCollider(b, [&](ColliderProxy& second) { AddTriggerTouch(first, second, layers); });
         });

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
@@ -560,7 +561,7 @@ void PhysicsScene::SyncCollider(ColliderProxy& proxy) {
 }
 
 void PhysicsScene::SyncTransforms() {
-    ++_syncStamp;
+    _syncStamp = _syncStamp == std::numeric_limits<int>::max() ? 1 : _syncStamp + 1;
     for (auto& body : _bodies) SyncBody(*body);
     for (size_t i = 0; i < _colliders.size(); ++i) SyncCollider(*_colliders[i]);
     for (auto& body : _bodies) body->Owner->GetTransform().HasChanged = false;

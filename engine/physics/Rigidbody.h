@@ -85,8 +85,9 @@ public:
     // Teleports, like a node write.
     void SetPosition(Vector3 position);
     void SetRotation(Quaternion rotation);
-    // Moves there over the next step: a kinematic body sweeps (pushing dynamic bodies, raising trigger
-    // events), a dynamic body is placed there before the step's contacts are found.
+    // Moves there at the next step, before its contacts are found, so the step's trigger events see it
+    // there. A kinematic body pushes the dynamic bodies it meets with the speed of the move (a node write
+    // is a teleport and pushes nothing); a dynamic body keeps its own velocity.
     void MovePosition(Vector3 position);
     void MoveRotation(Quaternion rotation);
 

@@ -239,8 +239,13 @@ float SweepHull(const ColliderShape& shape, const btCollisionShape* library, Vec
 }  // namespace
 
 float NearestOnSegmentToBox(Vector3 a, Vector3 b, Vector3 halfExtents) {
-    // The squared distance along the segment is a sum, per axis, of a quadratic that is zero while the
-    // point is within that axis's slab: piecewise quadratic, with its pieces bounded where the segment
+    // The squared distance is convex along the segment: when it grows from an end (as for a capsule
+    // standing on a floor) that end is the nearest, and its slope there is 2 (P - clamp(P)) . (b - a).
+    const Vector3 span = b - a;
+    if (Vector3::Dot(a - ClampToBox(a, halfExtents), span) >= 0.0f) return 0.0f;
+    if (Vector3::Dot(b - ClampToBox(b, halfExtents), span) <= 0.0f) return 1.0f;
+    // Otherwise the squared distance along the segment is a sum, per axis, of a quadratic that is zero while
+    // the point is within that axis's slab: piecewise quadratic, with its pieces bounded where the segment
     // crosses a face plane. The least value is at a piece's vertex or at a bound.
     const float from[3] = {a.x, a.y, a.z};
     const float along[3] = {b.x - a.x, b.y - a.y, b.z - a.z};
@@ -326,8 +331,9 @@ float SegmentDistance(const ColliderShape& shape, const btCollisionShape* librar
                                       shape.Radius);
         }
         case ColliderShapeKind::Box: {
-            const Vector3 localA = ToLocal(shape, a);
-            const Vector3 localB = ToLocal(shape, b);
+            const Quaternion toLocal = Quaternion::Inverse(shape.Rotation);
+            const Vector3 localA = toLocal * (a - shape.Position);
+            const Vector3 localB = toLocal * (b - shape.Position);
             const Vector3 nearest = Vector3::LerpUnclamped(
                 localA, localB, NearestOnSegmentToBox(localA, localB, shape.HalfExtents));
             return Vector3::Distance(nearest, ClampToBox(nearest, shape.HalfExtents));
@@ -417,12 +423,14 @@ bool Overlap(const ColliderShape& first, const btCollisionShape* firstLibrary, c
     if (second.Kind == ColliderShapeKind::Sphere)
         return Vector3::Distance(second.Position, ClosestPoint(first, firstLibrary, second.Position)) <=
                second.Radius;
-    if (first.Kind == ColliderShapeKind::Capsule)
-        return SegmentDistance(second, secondLibrary, first.CapsuleBottom(), first.CapsuleTop()) <=
-               first.Radius;
-    if (second.Kind == ColliderShapeKind::Capsule)
-        return SegmentDistance(first, firstLibrary, second.CapsuleBottom(), second.CapsuleTop()) <=
-               second.Radius;
+    auto capsuleMeets = [](const ColliderShape& capsule, const ColliderShape& other,
+                           const btCollisionShape* library) {
+        const Vector3 half = capsule.Rotation * Vector3{0.0f, capsule.HalfSegment, 0.0f};
+        return SegmentDistance(other, library, capsule.Position - half, capsule.Position + half) <=
+               capsule.Radius;
+    };
+    if (first.Kind == ColliderShapeKind::Capsule) return capsuleMeets(first, second, secondLibrary);
+    if (second.Kind == ColliderShapeKind::Capsule) return capsuleMeets(second, first, firstLibrary);
     const btConvexShape* a = Hull(firstLibrary);
     const btConvexShape* b = Hull(secondLibrary);
     const btTransform at = ShapeTransform(first);

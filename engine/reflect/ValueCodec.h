@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <string>
@@ -177,6 +178,26 @@ struct ValueCodec<std::vector<V>> {
         }
     }
     static std::string TypeName() { return "list of " + ValueCodec<V>::TypeName(); }
+};
+
+// Fixed-size lists (one entry per axis, per slot): the content must have exactly N elements, since a
+// missing one would leave a default in play that nobody wrote.
+template <class V, size_t N>
+struct ValueCodec<std::array<V, N>> {
+    static void Read(const JsonValue& value, std::array<V, N>& out, ContentContext& context) {
+        if (!codec_detail::ExpectList(value, context)) return;
+        if (value.Size() != N) {
+            context.Problem(value, "expected a " + TypeName() + ", got " + std::to_string(value.Size()) +
+                                       " elements: " + value.Preview());
+            return;
+        }
+        // Filled in place: references resolved later keep pointing at these elements.
+        for (uint32_t i = 0; i < N; ++i) {
+            ContentContext::FieldPart part(context, i);
+            ValueCodec<V>::Read(value[i], out[i], context);
+        }
+    }
+    static std::string TypeName() { return "list of " + std::to_string(N) + " " + ValueCodec<V>::TypeName(); }
 };
 
 // Plain value types nested in fields, with their own Reflect.

@@ -85,9 +85,14 @@ TEST_F(PhysicsQueries, OverlapCapsuleOrdersByDistanceFromTheSegment) {
     Sphere("Low", {0.5f, 0.5f, 0}, 0.2f);       // 0.3
     Box("Below", {0, -0.6f, 0}, {1, 1, 1});     // 0.1 under the segment's start
     Box("Beside", {1.4f, 1.5f, 0}, {1, 1, 1});  // 0.9 from the segment's middle, farther from its ends
+    GameObject& log = Make("Log");              // a capsule across the segment, 0.8 from it
+    log.GetTransform().SetPosition({0, 1.5f, 1});
+    auto& logShape = log.AddComponent<CapsuleCollider>();
+    logShape.SetRadius(0.2f);
+    logShape.SetDirection(CapsuleDirection::X);
     Sphere("Aside", {2, 1, 0}, 0.2f);
     EXPECT_EQ(Names(Physics().OverlapCapsule(Vector3::Zero(), {0, 3, 0}, 1.0f)),
-              (Lines{"Below", "Low", "High", "Beside"}));
+              (Lines{"Below", "Low", "High", "Log", "Beside"}));
     std::array<Collider*, 1> one{};
     EXPECT_EQ(Physics().OverlapCapsule(Vector3::Zero(), {0, 3, 0}, 1.0f, one), 1u);
     EXPECT_EQ(one[0]->GetGameObject().Name(), "Below");
@@ -140,6 +145,17 @@ TEST_F(PhysicsQueries, AShortSphereSweepReportsWhatItStartsInAtTheNearestPoint) 
     EXPECT_EQ(Physics().SphereCastAll(Vector3::Zero(), 0.5f, {0, 0, 1}, 0.1f, two), 2u);
     EXPECT_EQ(allocations.Count(), 0u);
     EXPECT_EQ(two[1].Object().Name(), "Mine");
+}
+
+TEST_F(PhysicsQueries, APhysicsWorldAddedLateTakesInWhatIsAlreadyLive) {
+    World late;
+    GameObject& crate = late.CreateObject("Crate");
+    crate.AddComponent<BoxCollider>();
+    late.CreateObject("Off").AddComponent<SphereCollider>().SetEnabled(false);
+    EXPECT_EQ(PhysicsWorld::Of(late), nullptr);
+    auto& physics = late.AddModule<PhysicsWorld>(late);
+    EXPECT_EQ(PhysicsWorld::Of(late), &physics);
+    EXPECT_EQ(Names(physics.OverlapSphere(Vector3::Zero(), 1.0f)), (Lines{"Crate"}));
 }
 
 TEST_F(PhysicsQueries, QueriesSeeNodeWritesAtTheNextStepOrWhenSynced) {

@@ -198,6 +198,21 @@ TEST_F(TriggerEvents, MovesAndMovingParentsRaiseEventsAtTheNextStep) {
     EXPECT_EQ(Take(), (Lines{"Seat enter DropZone", "DropZone enter Seat", "DropZone enter Walker"}));
 }
 
+TEST_F(TriggerEvents, ARunningBodyEntersOnTheStepThatBringsItIn) {
+    Area("Area", {1, 0, 0});  // from x = 0
+    GameObject& runner = Sphere("Runner", {-3, 0, 0}, 0.5f);
+    auto& body = Body(runner);
+    body.SetUseGravity(false);
+    body.SetVelocity({6, 0, 0});  // 12 cm a step
+    for (int step = 0; step < 30; ++step) {
+        Frames(1);
+        const bool inside = runner.GetTransform().Position().x + 0.5f >= 0.0f;
+        ASSERT_EQ(Take(), inside ? Lines{"Area enter Runner"} : Lines{}) << "step " << step;
+        if (inside) return;
+    }
+    FAIL() << "never arrived";
+}
+
 TEST_F(TriggerEvents, SleepingBodiesStillMeetTriggersThatComeToThem) {
     Floor();
     GameObject& note = Box("Note", {0, 0.1f, 0}, {0.4f, 0.2f, 0.4f});
