@@ -9,19 +9,8 @@
 
 namespace halvorn {
 
-namespace {
-
-// Few worlds live at once (one in the game, one per test), so a list beats a map.
-std::vector<std::pair<const World*, PhysicsWorld*>>& Registry() {
-    static std::vector<std::pair<const World*, PhysicsWorld*>> registry;
-    return registry;
-}
-
-}  // namespace
-
 PhysicsWorld::PhysicsWorld(World& world, PhysicsSettings settings)
     : _world(&world), _scene(std::make_unique<detail::PhysicsScene>(settings)) {
-    Registry().emplace_back(&world, this);
     // What is already live joins now: bodies first, so that their colliders join them directly.
     for (Rigidbody* body : world.FindObjectsOfType<Rigidbody>()) {
         if (body->IsActiveAndEnabled()) _scene->Add(*body);
@@ -31,16 +20,9 @@ PhysicsWorld::PhysicsWorld(World& world, PhysicsSettings settings)
     }
 }
 
-PhysicsWorld::~PhysicsWorld() {
-    std::erase_if(Registry(), [this](const auto& entry) { return entry.second == this; });
-}
+PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld* PhysicsWorld::Of(const World& world) {
-    for (const auto& [owner, physics] : Registry()) {
-        if (owner == &world) return physics;
-    }
-    return nullptr;
-}
+PhysicsWorld* PhysicsWorld::Of(const World& world) { return world.FindModule<PhysicsWorld>(); }
 
 const PhysicsSettings& PhysicsWorld::Settings() const {
     return _scene->Settings();

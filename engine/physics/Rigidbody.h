@@ -74,6 +74,8 @@ public:
 
     // At the centre of mass. Ignored while kinematic.
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
+    // Newton metres (Force, Impulse), or degrees per second (VelocityChange) and per second squared
+    // (Acceleration).
     void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
     // A push away from `origin`, full strength there and fading to nothing at `radius` from it (measured
     // to the centre of mass); `upwardsModifier` lowers the origin to lift what it throws.
