@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/nav/NavModule.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/World.h"
 
 namespace halvorn {
@@ -18,6 +20,8 @@ constexpr float FIXED_FRAME = 1.0f / 60.0f;
 int RunHeadless(const HeadlessRunOptions& options) {
     World world(WorldSettings{.Seed = options.Seed});
     world.SetSaveStore(SaveStore::OpenInDirectory(options.SaveDirectory));
+    world.AddModule<PhysicsWorld>(world);
+    world.AddModule<NavModule>(world);
 
     // A frame count wins over seconds; without either the run lasts DEFAULT_SECONDS of game time.
     const double seconds = options.Seconds > 0 ? options.Seconds : DEFAULT_SECONDS;
