@@ -1,6 +1,7 @@
 #include "engine/physics/BoxCollider.h"
 
 #include "engine/physics/ShapeScale.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace halvorn {
 
@@ -21,6 +22,12 @@ ColliderShape BoxCollider::ShapeAt(Vector3 position, Quaternion rotation, Vector
     shape.Rotation = rotation;
     shape.HalfExtents = Vector3::Scale(detail::AbsoluteScale(scale), _size) * 0.5f;
     return shape;
+}
+
+void BoxCollider::Reflect(TypeBuilder<BoxCollider>& builder) {
+    builder.Base<Collider>()
+        .Property("Size", &BoxCollider::SetSize)
+        .Property("Center", &BoxCollider::SetCenter);
 }
 
 }  // namespace halvorn

@@ -4,6 +4,9 @@
 
 namespace halvorn {
 
+template <class T>
+class TypeBuilder;
+
 // A box of `Size` (full edge lengths, node space) centred at `Center`.
 class BoxCollider : public Collider {
 public:
@@ -11,6 +14,8 @@ public:
     void SetSize(Vector3 size);
     Vector3 Center() const { return _center; }
     void SetCenter(Vector3 center);
+
+    static void Reflect(TypeBuilder<BoxCollider>& builder);
 
 protected:
     ColliderShape ShapeAt(Vector3 position, Quaternion rotation, Vector3 scale) const override;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/physics/ShapeScale.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace halvorn {
 
@@ -47,6 +48,14 @@ ColliderShape CapsuleCollider::ShapeAt(Vector3 position, Quaternion rotation, Ve
     shape.Radius = _radius * across;
     shape.HalfSegment = Mathf::Max(0.0f, 0.5f * _height * along - shape.Radius);
     return shape;
+}
+
+void CapsuleCollider::Reflect(TypeBuilder<CapsuleCollider>& builder) {
+    builder.Base<Collider>()
+        .Property("Radius", &CapsuleCollider::SetRadius)
+        .Property("Height", &CapsuleCollider::SetHeight)
+        .Property("Direction", &CapsuleCollider::SetDirection)
+        .Property("Center", &CapsuleCollider::SetCenter);
 }
 
 }  // namespace halvorn

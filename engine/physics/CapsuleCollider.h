@@ -4,6 +4,9 @@
 
 namespace halvorn {
 
+template <class T>
+class TypeBuilder;
+
 enum class CapsuleDirection : uint8_t { X, Y, Z };
 
 // A capsule along a node axis: `Height` is the whole length, caps included (a height under twice the
@@ -18,6 +21,8 @@ public:
     void SetDirection(CapsuleDirection direction);
     Vector3 Center() const { return _center; }
     void SetCenter(Vector3 center);
+
+    static void Reflect(TypeBuilder<CapsuleCollider>& builder);
 
 protected:
     ColliderShape ShapeAt(Vector3 position, Quaternion rotation, Vector3 scale) const override;

@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeGeometry.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 
 namespace halvorn {
@@ -77,6 +78,12 @@ btCollisionShape& Collider::LibraryShape(const ColliderShape& shape) const {
         _shapeDirty = false;
     }
     return *_libraryShape;
+}
+
+void Collider::Reflect(TypeBuilder<Collider>& builder) {
+    builder.Property("IsTrigger", &Collider::SetTrigger)
+        .Property("Material", &Collider::SetMaterial)
+        .Field("Navigation", &Collider::Navigation);
 }
 
 }  // namespace halvorn

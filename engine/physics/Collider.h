@@ -12,6 +12,8 @@ class btCollisionShape;
 
 namespace halvorn {
 
+template <class T>
+class TypeBuilder;
 class Rigidbody;
 class PhysicsWorld;
 namespace detail {
@@ -62,6 +64,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+    static void Reflect(TypeBuilder<Collider>& builder);
 
 protected:
     Collider();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/reflect/TypeBuilder.h"
+
 namespace halvorn {
 
 void ConvexCollider::SetPoints(std::vector<Vector3> points) {
@@ -17,6 +19,10 @@ ColliderShape ConvexCollider::ShapeAt(Vector3 position, Quaternion rotation, Vec
     shape.Points = &_points;
     shape.PointScale = scale;
     return shape;
+}
+
+void ConvexCollider::Reflect(TypeBuilder<ConvexCollider>& builder) {
+    builder.Base<Collider>().Property("Points", &ConvexCollider::SetPoints);
 }
 
 }  // namespace halvorn

@@ -3,6 +3,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 
 namespace halvorn {
@@ -196,6 +197,15 @@ bool Rigidbody::IsSleeping() const {
 
 void Rigidbody::WakeUp() {
     if (btRigidBody* body = Simulated(_proxy)) body->activate(true);
+}
+
+void Rigidbody::Reflect(TypeBuilder<Rigidbody>& builder) {
+    builder.Property("IsKinematic", &Rigidbody::SetKinematic)
+        .Property("Mass", &Rigidbody::SetMass)
+        .Property("UseGravity", &Rigidbody::SetUseGravity)
+        .Property("Constraints", &Rigidbody::SetConstraints)
+        .Property("ContinuousCollision", &Rigidbody::SetContinuousCollision)
+        .Property("MaxAngularSpeed", &Rigidbody::SetMaxAngularSpeed);
 }
 
 }  // namespace halvorn

@@ -7,6 +7,8 @@
 
 namespace halvorn {
 
+template <class T>
+class TypeBuilder;
 class PhysicsWorld;
 namespace detail {
 struct BodyProxy;
@@ -98,6 +100,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    static void Reflect(TypeBuilder<Rigidbody>& builder);
 
 private:
     friend class detail::PhysicsScene;

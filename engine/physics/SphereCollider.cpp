@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/physics/ShapeScale.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace halvorn {
 
@@ -23,6 +24,12 @@ ColliderShape SphereCollider::ShapeAt(Vector3 position, Quaternion rotation, Vec
     shape.Rotation = rotation;
     shape.Radius = _radius * detail::LargestAxis(scale);
     return shape;
+}
+
+void SphereCollider::Reflect(TypeBuilder<SphereCollider>& builder) {
+    builder.Base<Collider>()
+        .Property("Radius", &SphereCollider::SetRadius)
+        .Property("Center", &SphereCollider::SetCenter);
 }
 
 }  // namespace halvorn

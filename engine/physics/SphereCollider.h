@@ -4,6 +4,9 @@
 
 namespace halvorn {
 
+template <class T>
+class TypeBuilder;
+
 // A sphere centred at `Center`; the node's largest scale axis scales the radius.
 class SphereCollider : public Collider {
 public:
@@ -11,6 +14,8 @@ public:
     void SetRadius(float radius);
     Vector3 Center() const { return _center; }
     void SetCenter(Vector3 center);
+
+    static void Reflect(TypeBuilder<SphereCollider>& builder);
 
 protected:
     ColliderShape ShapeAt(Vector3 position, Quaternion rotation, Vector3 scale) const override;

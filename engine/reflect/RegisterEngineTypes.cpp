@@ -7,6 +7,11 @@
 #include "engine/input/OnScreenJoystick.h"
 #include "engine/nav/NavScan.h"
 #include "engine/nav/Seeker.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/ConvexCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace halvorn {
@@ -21,6 +26,19 @@ void RegisterEngineTypes(TypeRegistry& registry) {
 
     registry.Register<NavScan>("NavScan");
     registry.Register<Seeker>("Seeker");
+
+    registry.RegisterEnum<NavRole>(
+        "NavRole",
+        {{"None", NavRole::None}, {"Walkable", NavRole::Walkable}, {"Obstacle", NavRole::Obstacle}});
+    registry.RegisterEnum<CapsuleDirection>(
+        "CapsuleDirection",
+        {{"X", CapsuleDirection::X}, {"Y", CapsuleDirection::Y}, {"Z", CapsuleDirection::Z}});
+    registry.Register<Rigidbody>("Rigidbody");
+    registry.Register<Collider>("Collider");
+    registry.Register<BoxCollider>("BoxCollider");
+    registry.Register<SphereCollider>("SphereCollider");
+    registry.Register<CapsuleCollider>("CapsuleCollider");
+    registry.Register<ConvexCollider>("ConvexCollider");
 }
 
 }  // namespace halvorn

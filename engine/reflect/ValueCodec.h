@@ -48,6 +48,17 @@ HALVORN_BASIC_CODEC(ResponseList, "response list");
 
 #undef HALVORN_BASIC_CODEC
 
+// Small bit sets such as Rigidbody::Constraints: the sum of the flag values.
+template <>
+struct ValueCodec<uint8_t> {
+    static void Read(const JsonValue& value, uint8_t& out, ContentContext& context) {
+        if (!value.IsInteger() || value.AsInt64() < 0 || value.AsInt64() > 255)
+            return context.Problem(value, "expected a whole number 0..255, got " + value.Preview());
+        out = static_cast<uint8_t>(value.AsInt64());
+    }
+    static std::string TypeName() { return "byte"; }
+};
+
 namespace codec_detail {
 
 // Null (and reported) when the value is not a member name or member value of the registered enum.
