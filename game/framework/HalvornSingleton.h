@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/framework/EditorDebug.h"
+#include "game/framework/ForgetWithEveryWorld.h"
 
 namespace halvorn {
 
@@ -30,7 +31,7 @@ public:
     static T& Instance(World& world) {
         static_assert(NamedSingleton<T>,
                       "a singleton type needs static constexpr std::string_view TYPE_NAME");
-        RegisterReset();
+        ForgetWithEveryWorld<HalvornSingleton<T>>(_instance);
         if (T* remembered = Remembered()) return *remembered;
 
         std::vector<T*> found = world.FindObjectsOfType<T>();
@@ -59,15 +60,6 @@ private:
     static T* Remembered() {
         T* remembered = _instance.Get();
         return remembered != nullptr && !IsGoing(*remembered) ? remembered : nullptr;
-    }
-    // Each world starts without an instance; the handle alone would also read as none once the old
-    // world's objects are gone, but a new world must not even try.
-    static void RegisterReset() {
-        static const bool registered = [] {
-            World::RegisterClassStateReset([] { _instance = Ref<T>(); });
-            return true;
-        }();
-        (void)registered;
     }
 
     inline static Ref<T> _instance;

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/framework/ForgetWithEveryWorld.h"
 
 namespace halvorn {
 
@@ -24,7 +25,7 @@ public:
 
     // A subclass that overrides this calls it first, and skips its own set-up unless IsTheInstance().
     void OnCreate() override {
-        RegisterReset();
+        ForgetWithEveryWorld<HalvornSingleton_DontDestroyOnLoad<T>>(_instance);
         if (Instance() != nullptr) {
             GetWorld().Destroy(GetGameObject());
             return;
@@ -37,14 +38,6 @@ protected:
     bool IsTheInstance() const { return Instance() == this; }
 
 private:
-    static void RegisterReset() {
-        static const bool registered = [] {
-            World::RegisterClassStateReset([] { _instance = Ref<T>(); });
-            return true;
-        }();
-        (void)registered;
-    }
-
     inline static Ref<T> _instance;
 };
 
