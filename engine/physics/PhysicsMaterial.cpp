@@ -5,7 +5,9 @@
 namespace halvorn {
 
 void PhysicsMaterial::Reflect(TypeBuilder<PhysicsMaterial>& builder) {
-    builder.Field("Bounciness", &PhysicsMaterial::Bounciness).Field("Friction", &PhysicsMaterial::Friction);
+    builder.Field("Bounciness", &PhysicsMaterial::Bounciness)
+        .Field("Friction", &PhysicsMaterial::Friction)
+        .Field("Combine", &PhysicsMaterial::Combine);
 }
 
 }  // namespace halvorn

@@ -62,12 +62,27 @@ btScalar CombinedBounce(const btCollisionObject* body0, const btCollisionObject*
 }
 
 btScalar CombinedFriction(const btCollisionObject* body0, const btCollisionObject* body1) {
-    return 0.5f * (body0->getFriction() + body1->getFriction());
+    const btScalar a = body0->getFriction();
+    const btScalar b = body1->getFriction();
+    switch (static_cast<FrictionCombine>(std::max(body0->getUserIndex3(), body1->getUserIndex3()))) {
+        case FrictionCombine::Minimum:
+            return std::min(a, b);
+        case FrictionCombine::Multiply:
+            return a * b;
+        case FrictionCombine::Maximum:
+            return std::max(a, b);
+        case FrictionCombine::Average:
+            break;
+    }
+    return 0.5f * (a + b);
 }
 
 void ApplyMaterial(btCollisionObject& object, const Collider* collider) {
     const PhysicsMaterial material = collider ? collider->Material() : PhysicsMaterial{};
     object.setFriction(std::max(0.0f, material.Friction));
+    // The combine rule rides in the object's third user index, which nothing else uses.
+    object.setUserIndex3(
+        std::clamp(static_cast<int>(material.Combine), 0, static_cast<int>(FrictionCombine::Maximum)));
     object.setRestitution(Mathf::Clamp01(material.Bounciness));
 }
 

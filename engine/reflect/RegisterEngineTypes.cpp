@@ -33,6 +33,10 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.RegisterEnum<CapsuleDirection>(
         "CapsuleDirection",
         {{"X", CapsuleDirection::X}, {"Y", CapsuleDirection::Y}, {"Z", CapsuleDirection::Z}});
+    registry.RegisterEnum<FrictionCombine>("FrictionCombine", {{"Average", FrictionCombine::Average},
+                                                               {"Minimum", FrictionCombine::Minimum},
+                                                               {"Multiply", FrictionCombine::Multiply},
+                                                               {"Maximum", FrictionCombine::Maximum}});
     registry.Register<Rigidbody>("Rigidbody");
     registry.Register<Collider>("Collider");
     registry.Register<BoxCollider>("BoxCollider");

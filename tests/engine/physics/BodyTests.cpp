@@ -217,5 +217,43 @@ TEST_F(PhysicsBodies, NodeScaleScalesColliders) {
     EXPECT_NEAR(rock.GetComponent<Collider>()->WorldShape().HalfExtents.x, 1.0f, 1e-6f);
 }
 
+class PhysicsFriction : public PhysicsTest {
+protected:
+    // A character-like body on the floor whose movement code writes 4 m/s along x every step, as the
+    // player's does; returns how far it went in one second.
+    float DistanceInOneSecond(PhysicsMaterial material) {
+        ResetWorld();
+        Floor();
+        GameObject& walker = Make("Walker");
+        walker.GetTransform().SetPosition({-8, 1, 0});
+        auto& capsule = walker.AddComponent<CapsuleCollider>();
+        capsule.SetRadius(0.5f);
+        capsule.SetHeight(2);
+        capsule.SetMaterial(material);
+        Rigidbody& body = Body(walker);
+        body.SetConstraints(FREEZE_ROTATION);
+        struct Push : Component {
+            Rigidbody* Target = nullptr;
+            void OnPhysicsStep() override {
+                Vector3 velocity = Target->Velocity();
+                Target->SetVelocity({4, velocity.y, 0});
+            }
+        };
+        walker.AddComponent<Push>().Target = &body;
+        Seconds(0.5f);  // settle on the floor
+        float start = walker.GetTransform().Position().x;
+        Seconds(1.0f);
+        return walker.GetTransform().Position().x - start;
+    }
+};
+
+TEST_F(PhysicsFriction, ACharacterWithMinimumCombineIsNotSlowedByTheFloor) {
+    float averaged = DistanceInOneSecond(PhysicsMaterial{.Friction = 0.0f});
+    float minimum =
+        DistanceInOneSecond(PhysicsMaterial{.Friction = 0.0f, .Combine = FrictionCombine::Minimum});
+    EXPECT_LT(averaged, 3.95f);  // the floor's share of the average takes speed off every step
+    EXPECT_NEAR(minimum, 4.0f, 0.02f);
+}
+
 }  // namespace
 }  // namespace halvorn::testing
