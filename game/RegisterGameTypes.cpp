@@ -4,6 +4,7 @@
 #include "game/economy/RegisterEconomyTypes.h"
 #include "game/framework/RegisterFrameworkTypes.h"
 #include "game/player/RegisterPlayerTypes.h"
+#include "game/presentation/RegisterPresentationTypes.h"
 #include "game/services/RegisterServicesTypes.h"
 
 namespace halvorn {
@@ -13,6 +14,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterEngineTypes(registry);
     RegisterFrameworkTypes(registry);
     RegisterServicesTypes(registry);
+    RegisterPresentationTypes(registry);
     RegisterEconomyTypes(registry);
     RegisterPlayerTypes(registry);
 }

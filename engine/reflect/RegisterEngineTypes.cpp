@@ -13,6 +13,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
 
 namespace halvorn {
 
@@ -43,6 +46,10 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<SphereCollider>("SphereCollider");
     registry.Register<CapsuleCollider>("CapsuleCollider");
     registry.Register<ConvexCollider>("ConvexCollider");
+
+    registry.Register<RichTextLabel>("RichTextLabel");
+    registry.Register<Image>("Image");
+    registry.Register<Button>("Button");
 }
 
 }  // namespace halvorn

@@ -46,7 +46,10 @@ World::World(WorldSettings settings)
 }
 
 World::~World() {
-    DestroyEverything();
+    {
+        SaveStore::WriteGroup teardownWrites = _save->BeginWriteGroup();
+        DestroyEverything();
+    }
     _routines.StopAll();
     // Tweens are freed by their manager without calling back: what their callbacks hold is gone.
     _modules.clear();
@@ -263,7 +266,17 @@ void World::MarkPersistent(GameObject& object) {
     root->GetGameObject()._persistent = true;
 }
 
+void World::SetSaveStore(std::unique_ptr<SaveStore> store) {
+    if (!store) return;
+    if (_inFrame) {
+        Log::Error("the save store cannot be replaced during a frame");
+        return;
+    }
+    _save = std::move(store);
+}
+
 void World::UnloadScene() {
+    SaveStore::WriteGroup unloadWrites = _save->BeginWriteGroup();
     std::vector<GameObject*> doomed;
     for (GameObject* root : _roots) {
         if (root && !root->_persistent) doomed.push_back(root);
@@ -453,6 +466,11 @@ void World::Tick(float realDeltaSeconds) {
     _time._realTime += realDeltaSeconds;
     _time._gameTime += _time._frameDeltaTime;
 
+    // Everything a frame saves lands together or not at all: a player's money leaves the wallet and
+    // arrives in an area in the same frame, and a process killed between the two saves must find
+    // neither of them on disk.
+    SaveStore::WriteGroup frameWrites = _save->BeginWriteGroup();
+    _inFrame = true;
     _input.Sample();
     RunStartPass();
     RunPhysicsSteps();
@@ -468,6 +486,7 @@ void World::Tick(float realDeltaSeconds) {
     CompactLists();
     CompactRoots();
     for (auto& module : _modules) module->EndOfFrame();
+    _inFrame = false;
 }
 
 void World::Advance(float seconds, float frameSeconds) {
@@ -496,10 +515,12 @@ void World::ForEachLiveComponent(const std::function<void(Component&)>& visit) {
 }
 
 void World::NotifyApplicationPause(bool paused) {
+    SaveStore::WriteGroup pauseWrites = _save->BeginWriteGroup();
     ForEachLiveComponent([paused](Component& component) { component.OnApplicationPause(paused); });
 }
 
 void World::NotifyApplicationQuit() {
+    SaveStore::WriteGroup quitWrites = _save->BeginWriteGroup();
     ForEachLiveComponent([](Component& component) { component.OnApplicationQuit(); });
 }
 

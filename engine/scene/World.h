@@ -111,11 +111,11 @@ public:
     AssetDatabase& Assets() { return _assets; }
     RoutineScheduler& Routines() { return _routines; }
     // The save store of this run: the device's store in the game, an in-memory one until the app
-    // gives it one (every test starts from an empty store).
+    // gives it one (every test starts from an empty store). The writes of one frame (and of one pause,
+    // quit or scene unload) become durable together when it ends.
     SaveStore& Save() { return *_save; }
-    void SetSaveStore(std::unique_ptr<SaveStore> store) {
-        if (store) _save = std::move(store);
-    }
+    // Between frames only: a frame holds the store's write group.
+    void SetSaveStore(std::unique_ptr<SaveStore> store);
 
     // The first module that is an M, or nullptr: how components reach the physics or path module of
     // their world.
@@ -235,6 +235,7 @@ private:
     std::vector<std::pair<Component*, HandleId>> _pendingComponentDestroys;
     double _physicsAccumulator = 0;
     bool _tearingDown = false;
+    bool _inFrame = false;
 };
 
 }  // namespace halvorn

@@ -3,6 +3,10 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "game/economy/IncrementalValue.h"
 #include "game/economy/UpgradableSo.h"
+#include "game/economy/resources/RegisterResourceTypes.h"
+#include "game/economy/stacks/RegisterStackTypes.h"
+#include "game/economy/unlock/RegisterUnlockTypes.h"
+#include "game/economy/upgrades/RegisterUpgradeTypes.h"
 
 namespace halvorn {
 
@@ -10,7 +14,11 @@ void RegisterEconomyTypes(TypeRegistry& registry) {
     registry.RegisterEnum<IncrementType>("IncrementType", {{"ManualEntry", IncrementType::ManualEntry},
                                                            {"Linear", IncrementType::Linear},
                                                            {"Exponential", IncrementType::Exponential}});
+    RegisterResourceTypes(registry);
     registry.Register<UpgradableSo>("UpgradableSo");
+    RegisterStackTypes(registry);
+    RegisterUnlockTypes(registry);
+    RegisterUpgradeTypes(registry);
 }
 
 }  // namespace halvorn

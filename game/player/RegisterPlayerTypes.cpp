@@ -15,6 +15,7 @@
 #include "game/player/SwerveInput.h"
 #include "game/player/SwerveMovement.h"
 #include "game/player/SwerveRotation.h"
+#include "game/player/carrying/RegisterCarryingTypes.h"
 
 namespace halvorn {
 
@@ -37,6 +38,7 @@ void RegisterPlayerTypes(TypeRegistry& registry) {
     registry.Register<SwerveRotation>("SwerveRotation");
     registry.Register<LoopMovement>("LoopMovement");
     registry.Register<LoopRotation>("LoopRotation");
+    RegisterCarryingTypes(registry);
 }
 
 }  // namespace halvorn

@@ -1,0 +1,36 @@
+#pragma once
+
+namespace halvorn {
+
+// The one installed implementation of a platform service (haptics, analytics, adverts, audio). Until
+// something is installed, `Interface::Fallback()` answers: a device that does nothing on a desktop
+// without the hardware, headless runs and tests. The app installs the real ones at start; a test installs
+// a recording or scripted one for its own length with ScopedService.
+template <class Interface>
+class ServiceSlot {
+public:
+    static Interface& Get() { return _installed != nullptr ? *_installed : Interface::Fallback(); }
+    // Installs `service` (nullptr: the fallback again) and hands back the one it replaces.
+    static Interface* Install(Interface* service) {
+        Interface* replaced = _installed;
+        _installed = service;
+        return replaced;
+    }
+
+private:
+    inline static Interface* _installed = nullptr;
+};
+
+template <class Interface>
+class ScopedService {
+public:
+    explicit ScopedService(Interface& service) : _replaced(ServiceSlot<Interface>::Install(&service)) {}
+    ~ScopedService() { ServiceSlot<Interface>::Install(_replaced); }
+    ScopedService(const ScopedService&) = delete;
+    ScopedService& operator=(const ScopedService&) = delete;
+
+private:
+    Interface* _replaced;
+};
+
+}  // namespace halvorn

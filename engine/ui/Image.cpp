@@ -1,0 +1,14 @@
+#include "engine/ui/Image.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace halvorn {
+
+void Image::Reflect(TypeBuilder<Image>& builder) {
+    builder.Field("Sprite", &Image::Sprite)
+        .Field("Tint", &Image::Tint)
+        .Field("FillAmount", &Image::FillAmount)
+        .Field("RaycastTarget", &Image::RaycastTarget);
+}
+
+}  // namespace halvorn

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace halvorn {
+
+template <class T>
+class TypeBuilder;
+
+class InventoryElement;
+class ResourceSo;
+
+// The object whose child elements hold the player's amounts. The registry the lookup searches is shared
+// by the whole game: when an owner is created it becomes the active elements below it (the last owner
+// created wins). An element leaves it when destroyed, so a lookup never returns one of an unloaded
+// scene; every world starts with an empty registry.
+class InventoryOwner : public Component {
+public:
+    static void Reflect(TypeBuilder<InventoryOwner>& builder);
+
+    // The first registered element holding `type`, or nullptr.
+    static InventoryElement* GetInventoryElement(const ResourceSo* type);
+    // Called by an element that goes away.
+    static void Forget(const InventoryElement& element);
+
+    void OnCreate() override;
+};
+
+// The player's inventory object; it adds nothing to the owner.
+class PlayerInventory : public InventoryOwner {
+public:
+    static void Reflect(TypeBuilder<PlayerInventory>& builder);
+};
+
+}  // namespace halvorn

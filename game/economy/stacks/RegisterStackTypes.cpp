@@ -1,0 +1,9 @@
+#include "game/economy/stacks/RegisterStackTypes.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace halvorn {
+
+void RegisterStackTypes(TypeRegistry&) {}
+
+}  // namespace halvorn

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/services/HapticDevice.h"
+
+namespace halvorn {
+
+// The game's one way to vibrate. The global switch is the player's setting; while it is off, or while
+// the remote configuration turns haptics off, nothing plays.
+class Haptics {
+public:
+    static void Trigger(HapticTypes kind);
+    static bool IsEnabled() { return _isEnabled; }
+    static void ToggleHaptics() { _isEnabled = !_isEnabled; }
+    static void SetEnabled(bool enabled) { _isEnabled = enabled; }
+
+private:
+    inline static bool _isEnabled = true;
+};
+
+}  // namespace halvorn
