@@ -1,7 +1,9 @@
 #include "app/HeadlessRun.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 
 #include "engine/nav/NavModule.h"
@@ -15,6 +17,14 @@ namespace {
 constexpr double DEFAULT_SECONDS = 10.0;
 constexpr float FIXED_FRAME = 1.0f / 60.0f;
 
+// Set from a signal handler: an interrupt or a termination ends the run as a quit, so that everything
+// the game saves when asked to quit is saved.
+std::atomic<bool> g_quitRequested{false};
+
+extern "C" void RequestQuit(int) {
+    g_quitRequested = true;
+}
+
 }  // namespace
 
 int RunHeadless(const HeadlessRunOptions& options) {
@@ -25,7 +35,10 @@ int RunHeadless(const HeadlessRunOptions& options) {
 
     // A frame count wins over seconds; without either the run lasts DEFAULT_SECONDS of game time.
     const double seconds = options.Seconds > 0 ? options.Seconds : DEFAULT_SECONDS;
+    std::signal(SIGINT, RequestQuit);
+    std::signal(SIGTERM, RequestQuit);
     auto more = [&] {
+        if (g_quitRequested) return false;
         if (options.Frames > 0) return world.GetTime().FrameCount() < static_cast<uint64_t>(options.Frames);
         return world.GetTime().GameTime() + 1e-9 < seconds;
     };
@@ -44,6 +57,7 @@ int RunHeadless(const HeadlessRunOptions& options) {
         }
         world.Tick(delta);
     }
+    world.NotifyApplicationQuit();
     const double wall = std::chrono::duration<double>(Clock::now() - started).count();
 
     std::printf("halvorn headless: frames=%llu game_seconds=%.2f objects=%zu seed=%llu wall_ms=%.1f\n",

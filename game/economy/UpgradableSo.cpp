@@ -6,8 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/save/SaveStore.h"
+#include "game/economy/resources/ResourceSo.h"
 #include "game/framework/GameEvent.h"
 #include "game/framework/IntRef.h"
+#include "game/services/Analytics.h"
 
 namespace halvorn {
 
@@ -22,9 +24,8 @@ bool UpgradableSo::IsBuyable() const {
 }
 
 int32_t UpgradableSo::RequiredBaseLevelAtLevel(int32_t level) const {
-    if (!IsLockByBaseLevel) return 0;
-    // Gated without any gate: every base is enough.
-    if (LockByBaseLevel.empty()) return 1;
+    // Marked as gated but without a gate: nothing to wait for, the same as not gated.
+    if (!IsLockByBaseLevel || LockByBaseLevel.empty()) return 0;
     if (level < LockByBaseLevel.front().UpgradeLevel) return 1;
     const int64_t previous = static_cast<int64_t>(level) - 1;
     const auto gate =
@@ -48,13 +49,21 @@ void UpgradableSo::UpgradeToMax(SaveStore& store) {
 void UpgradableSo::RaiseLevelUp(SaveStore& store) {
     if (UpgradeEvent != nullptr) UpgradeEvent->Raise();
     Save(store);
+    ReportLevelChange();
     OnLevelChanged.Invoke();
 }
 
 void UpgradableSo::ResetData(SaveStore& store) {
     _level = 1;
     Save(store);
+    ReportLevelChange();
     OnLevelChanged.Invoke();
+}
+
+void UpgradableSo::ReportLevelChange() const {
+    const int32_t baseLevel = CurrentGameLevel != nullptr ? CurrentGameLevel->Value() : 0;
+    Analytics::CustomEvent(UniqueSaveKey + std::string(UPGRADED_EVENT_SUFFIX), baseLevel,
+                           {{"toLevel", static_cast<int64_t>(_level)}});
 }
 
 void UpgradableSo::Load(const SaveStore& store) {
@@ -89,11 +98,12 @@ void LockUpgradeByBase::Reflect(TypeBuilder<LockUpgradeByBase>& builder) {
         .Field("BaseLevel", &LockUpgradeByBase::BaseLevel);
 }
 
-// ResourceType is left out until the currency asset type exists for content to name.
 void UpgradableSo::Reflect(TypeBuilder<UpgradableSo>& builder) {
-    builder.Field("EditSaveKey", &UpgradableSo::EditSaveKey)
+    builder.Field("ResourceType", &UpgradableSo::ResourceType)
+        .Field("EditSaveKey", &UpgradableSo::EditSaveKey)
         .Field("UniqueSaveKey", &UpgradableSo::UniqueSaveKey)
         .Field("Name", &UpgradableSo::Name)
+        .Field("Icon", &UpgradableSo::Icon)
         .Field("DefaultLevel", &UpgradableSo::DefaultLevel)
         .Field("MaximumLevel", &UpgradableSo::MaximumLevel)
         .Field("IsLockByBaseLevel", &UpgradableSo::IsLockByBaseLevel)

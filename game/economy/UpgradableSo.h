@@ -42,6 +42,8 @@ public:
     bool EditSaveKey = false;
     std::string UniqueSaveKey;
     std::string Name;
+    // The sprite the panels show next to the name.
+    std::string Icon;
     int32_t DefaultLevel = 1;
     int32_t MaximumLevel = 9999;
     bool IsLockByBaseLevel = false;
@@ -53,6 +55,9 @@ public:
     IncrementalValue ValueDetails;
 
     static constexpr std::string_view LEVEL_KEY_SUFFIX = "_Level";
+    // Appended to UniqueSaveKey for the analytics event of every level change made by the player or the
+    // cheats; loading does not report.
+    static constexpr std::string_view UPGRADED_EVENT_SUFFIX = "_upgraded";
 
     static void Reflect(TypeBuilder<UpgradableSo>& builder);
 
@@ -68,7 +73,7 @@ public:
     bool IsMaxedOut() const { return _level >= MaximumLevel; }
     // Without a CurrentGameLevel the base level reads as 0, so only ungated levels can be bought.
     bool IsBuyable() const;
-    // 0 when the upgrade is never gated.
+    // 0 when the upgrade is never gated, also when it is marked as gated but lists no gate.
     int32_t RequiredBaseLevelAtLevel(int32_t level) const;
 
     void Upgrade(SaveStore& store);
@@ -88,6 +93,7 @@ public:
 
 private:
     void RaiseLevelUp(SaveStore& store);
+    void ReportLevelChange() const;
 
     int32_t _level = 1;
     bool _isDontSave = false;

@@ -9,6 +9,7 @@ template <class T>
 class TypeBuilder;
 
 class GameEvent;
+class IntRef;
 class ResourceObject;
 
 // The lying-on-the-ground state of an item: whether magnets may take it now, and its lifetime. Only
@@ -35,6 +36,20 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Routine Lifetime();
+    void StopListening();
+    IntRef* Counter() const;
+    void Count();
+    void Uncount();
+
+    Ref<ResourceObject> _myObject;
+    GameEvent* _authoredBossDeathEvent = nullptr;
+    GameEvent* _listeningTo = nullptr;
+    RoutineHandle _lifetime;
+    bool _bossDeadListening = false;
+    bool _isCounted = false;
 };
 
 }  // namespace halvorn

@@ -48,6 +48,7 @@ public:
     void OnCreate() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
@@ -55,6 +56,7 @@ public:
 private:
     void ApplyChange(int64_t newCount);
 
+    std::string _saveKey;
     int32_t _countInInventory = 0;
     bool _isCountChangeCooldownActive = false;
     float _countChangeCooldownTimer = 0.0f;

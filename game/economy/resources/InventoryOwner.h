@@ -24,6 +24,13 @@ public:
     static void Forget(const InventoryElement& element);
 
     void OnCreate() override;
+
+private:
+    friend class InventoryElement;
+
+    // An element created after its owner (added from code under a live owner) joins the registry
+    // when that owner is the one the registry belongs to.
+    static void Join(InventoryElement& element);
 };
 
 // The player's inventory object; it adds nothing to the owner.

@@ -49,6 +49,11 @@ public:
     Transform* FirstEmptyPoint() const;
     // The slot of the last item of a full stack, or nullptr when there is none.
     Transform* GetMaxStackPoint() const;
+
+private:
+    int64_t UsableSlots() const;
+
+    bool _reportedMissingSlot = false;
 };
 
 }  // namespace halvorn

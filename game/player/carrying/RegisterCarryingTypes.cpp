@@ -1,9 +1,26 @@
 #include "game/player/carrying/RegisterCarryingTypes.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "game/player/carrying/BasicObstacle.h"
+#include "game/player/carrying/MoneyMaxTextController.h"
+#include "game/player/carrying/ObstacleCore.h"
+#include "game/player/carrying/PlayerAllMoneyCollector.h"
+#include "game/player/carrying/PlayerCollider.h"
+#include "game/player/carrying/PlayerColliderTrigger.h"
+#include "game/player/carrying/PlayerMoneyStackToInventory.h"
+#include "game/player/carrying/PlayerStackDropper.h"
 
 namespace halvorn {
 
-void RegisterCarryingTypes(TypeRegistry&) {}
+void RegisterCarryingTypes(TypeRegistry& registry) {
+    registry.Register<PlayerCollider>("PlayerCollider");
+    registry.Register<PlayerColliderTrigger>("PlayerColliderTrigger");
+    registry.Register<ObstacleCore>("ObstacleCore");
+    registry.Register<BasicObstacle>("BasicObstacle");
+    registry.Register<PlayerMoneyStackToInventory>("PlayerMoneyStackToInventory");
+    registry.Register<MoneyMaxTextController>("MoneyMaxTextController");
+    registry.Register<PlayerStackDropper>("PlayerStackDropper");
+    registry.Register<PlayerAllMoneyCollector>("PlayerAllMoneyCollector");
+}
 
 }  // namespace halvorn

@@ -9,7 +9,9 @@
 #include "engine/assets/ContentLoader.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/services/AnalyticsSink.h"
 #include "game/economy/RegisterEconomyTypes.h"
+#include "game/economy/resources/ResourceSo.h"
 #include "game/framework/GameEvent.h"
 #include "game/framework/IntRef.h"
 #include "game/framework/RegisterFrameworkTypes.h"
@@ -128,6 +130,8 @@ TEST_F(UpgradableSoTest, UpgradeAtTheMaximumChangesNothing) {
     store.DeleteKey(upgrade.SaveKey());
     raises = 0;
     levelChanges = 0;
+    RecordingAnalyticsSink analytics;
+    ScopedService<AnalyticsSink> useAnalytics(analytics);
 
     upgrade.Upgrade(store);
     upgrade.UpgradeToMax(store);
@@ -136,6 +140,7 @@ TEST_F(UpgradableSoTest, UpgradeAtTheMaximumChangesNothing) {
     EXPECT_EQ(raises, 0);
     EXPECT_EQ(levelChanges, 0);
     EXPECT_FALSE(store.HasKey("PlayerSpeed_Level"));
+    EXPECT_TRUE(analytics.Events.empty());
 }
 
 TEST_F(UpgradableSoTest, UpgradeToMaxJumpsOnceAndResetGoesBackToLevelOne) {
@@ -144,6 +149,7 @@ TEST_F(UpgradableSoTest, UpgradeToMaxJumpsOnceAndResetGoesBackToLevelOne) {
     int raises = 0;
     upgraded.OnEventRaised.Subscribe([&] { ++raises; });
     upgrade.MaximumLevel = 12;
+    upgrade.DefaultLevel = 3;
 
     upgrade.UpgradeToMax(store);
     EXPECT_EQ(upgrade.Level(), 12);
@@ -153,10 +159,42 @@ TEST_F(UpgradableSoTest, UpgradeToMaxJumpsOnceAndResetGoesBackToLevelOne) {
     EXPECT_EQ(levelChanges, 1);
 
     upgrade.ResetData(store);
-    EXPECT_EQ(upgrade.Level(), 1);
+    EXPECT_EQ(upgrade.Level(), 1) << "level 1, not the default level";
     EXPECT_EQ(store.GetInt("PlayerSpeed_Level"), 1);
     EXPECT_EQ(raises, 1) << "a reset is no upgrade";
     EXPECT_EQ(levelChanges, 2);
+}
+
+TEST_F(UpgradableSoTest, EveryLevelChangeButLoadingIsReportedWithTheBaseLevelAndTheNewLevel) {
+    IntRef& baseLevel = *world.Assets().Create<IntRef>("base/Level");
+    baseLevel.SetValue(4);
+    upgrade.CurrentGameLevel = &baseLevel;
+    upgrade.MaximumLevel = 9;
+    RecordingAnalyticsSink analytics;
+    ScopedService<AnalyticsSink> useAnalytics(analytics);
+    std::vector<std::string> changedAfterReport;
+    upgrade.OnLevelChanged.Subscribe(
+        [&] { changedAfterReport.push_back(std::to_string(analytics.Events.size())); });
+
+    store.SetInt("PlayerSpeed_Level", 2);
+    upgrade.Load(store);
+    upgrade.Upgrade(store);
+    upgrade.UpgradeToMax(store);
+    upgrade.ResetData(store);
+
+    ASSERT_EQ(analytics.Events.size(), 3u);
+    const int64_t toLevels[] = {3, 9, 1};
+    for (size_t i = 0; i < 3; ++i) {
+        const AnalyticsEvent& event = analytics.Events[i];
+        EXPECT_EQ(event.Kind, AnalyticsKind::Custom);
+        EXPECT_EQ(event.Name, "PlayerSpeed_upgraded");
+        EXPECT_EQ(event.Level, 4);
+        ASSERT_EQ(event.Parameters.size(), 1u);
+        EXPECT_EQ(event.Parameters[0].first, "toLevel");
+        EXPECT_EQ(event.Parameters[0].second, AnalyticsValue(toLevels[i])) << i;
+    }
+    EXPECT_EQ(changedAfterReport, (std::vector<std::string>{"0", "1", "2", "3"}))
+        << "the load reports nothing; each change is reported before the readers hear of it";
 }
 
 TEST_F(UpgradableSoTest, TheLevelIsSavedUnderTheUniqueKeyAndLoadedWithTheDefaultLevel) {
@@ -231,6 +269,8 @@ TEST_F(UpgradableSoTest, GatesGiveTheBaseLevelEachUpgradeLevelNeeds) {
     EXPECT_EQ(upgrade.RequiredBaseLevelAtLevel(INT32_MIN), 1);
     EXPECT_EQ(upgrade.RequiredBaseLevelAtLevel(INT32_MAX), 3);
 
+    upgrade.LockByBaseLevel.clear();
+    EXPECT_EQ(upgrade.RequiredBaseLevelAtLevel(12), 0) << "gated without a single gate";
     upgrade.IsLockByBaseLevel = false;
     EXPECT_EQ(upgrade.RequiredBaseLevelAtLevel(12), 0) << "ungated";
 }
@@ -250,6 +290,8 @@ TEST_F(UpgradableSoTest, AnUpgradeIsBuyableOnceTheBaseLevelIsReached) {
 
     upgrade.CurrentGameLevel = nullptr;
     EXPECT_FALSE(upgrade.IsBuyable()) << "without a base level only ungated levels can be bought";
+    upgrade.LockByBaseLevel.clear();
+    EXPECT_TRUE(upgrade.IsBuyable()) << "marked as gated, but with no gate to wait for";
     upgrade.IsLockByBaseLevel = false;
     EXPECT_TRUE(upgrade.IsBuyable());
 }
@@ -260,21 +302,26 @@ TEST_F(UpgradableSoTest, ContentFillsEveryFieldByItsDataName) {
     RegisterEconomyTypes(registry);
     ContentReport report;
     ContentLoader(world, registry)
-        .LoadLibrary({{"data/base/Level.json", R"({"type": "IntRef", "fields": {"Value": 4}})"},
-                      {"data/events/Upgraded.json", R"({"type": "GameEvent"})"},
-                      {"data/upgrades/Health.json", R"({"type": "UpgradableSo", "fields": {
+        .LoadLibrary(
+            {{"data/base/Level.json", R"({"type": "IntRef", "fields": {"Value": 4}})"},
+             {"data/events/Upgraded.json", R"({"type": "GameEvent"})"},
+             {"data/economy/Money.json", R"({"type": "ResourceSo", "fields": {"SaveKey": "Money"}})"},
+             {"data/upgrades/Health.json", R"({"type": "UpgradableSo", "fields": {
+                          "ResourceType": "asset:economy/Money", "Icon": "icons/Health",
                           "UniqueSaveKey": "PlayerHealth", "Name": "Health", "DefaultLevel": 2,
                           "MaximumLevel": 30, "IsLockByBaseLevel": true,
                           "LockByBaseLevel": [{"UpgradeLevel": 5, "BaseLevel": 2}, {"UpgradeLevel": 10, "BaseLevel": 3}],
                           "UpgradeEvent": "asset:events/Upgraded", "CurrentGameLevel": "asset:base/Level",
                           "CostDetails": {"UseType": "Exponential", "BaseValueExpo": 10, "IncrementExpo": 1.5},
                           "ValueDetails": {"UseType": "ManualEntry", "ManualValues": [100, 120.5, 150]}}})"}},
-                     report);
+            report);
     ASSERT_TRUE(report.Empty()) << report.ToString();
     UpgradableSo* health = world.Assets().Find<UpgradableSo>("upgrades/Health");
     ASSERT_NE(health, nullptr);
     health->Load(store);
     EXPECT_EQ(health->Name, "Health");
+    EXPECT_EQ(health->Icon, "icons/Health");
+    EXPECT_EQ(health->ResourceType, world.Assets().Find<ResourceSo>("economy/Money"));
     EXPECT_EQ(health->SaveKey(), "PlayerHealth_Level");
     EXPECT_EQ(health->Level(), 2);
     EXPECT_EQ(health->MaximumLevel, 30);

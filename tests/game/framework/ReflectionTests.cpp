@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/ContentLoader.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/RegisterGameTypes.h"
 #include "game/framework/EventRaiser.h"
@@ -10,7 +9,7 @@
 #include "game/framework/ProcessCore.h"
 #include "game/framework/TransformRef.h"
 #include "game/framework/ValueObserver.h"
-#include "tests/support/WorldTest.h"
+#include "tests/support/ContentSceneTest.h"
 
 namespace halvorn {
 namespace {
@@ -31,48 +30,32 @@ protected:
     void OnProcessEnd() override { ++Completed; }
 };
 
-class FrameworkContent : public testing::WorldTest {
+class FrameworkContent : public testing::ContentSceneTest {
 protected:
-    TypeRegistry registry;
-    ContentReport report;
-
-    FrameworkContent() {
+    FrameworkContent() : ContentSceneTest("scenes/Framework.json") {
         RegisterGameTypes(registry);
         registry.Register<Smelter>("Smelter");
-        ContentLoader(world, registry)
-            .LoadLibrary({{"data/events/BossDied.json", R"({"type": "GameEvent"})"},
-                          {"data/base/Level.json", R"({"type": "IntRef", "fields": {"Value": 1}})"},
-                          {"data/player/Body.json", R"({"type": "TransformRef"})"}},
-                         report);
-    }
-
-    void Load(const std::string& objects) {
-        ContentLoader(world, registry)
-            .LoadScene({"scenes/Framework.json", "{\"objects\": " + objects + "}"}, report);
-        ASSERT_TRUE(report.Empty()) << report.ToString();
-    }
-    template <class T>
-    T* Asset(std::string_view path) {
-        return world.Assets().Find<T>(path);
+        LoadLibrary({{"data/events/BossDied.json", R"({"type": "GameEvent"})"},
+                     {"data/base/Level.json", R"({"type": "IntRef", "fields": {"Value": 1}})"},
+                     {"data/player/Body.json", R"({"type": "TransformRef"})"}});
     }
 };
 
 TEST_F(FrameworkContent, KnowsEveryFrameworkTypeByItsClassName) {
+    testing::TypeOperations components;
     for (const char* name :
          {"ValueObserver", "ValueSetter", "GameEventListener", "EventRaiser", "DelayedFunctions",
-          "OnEnableDelayedEventRaiser", "FpsLimiter", "SaveKeyManager", "ProcessCore"}) {
-        const TypeInfo* type = registry.Find(name);
-        ASSERT_NE(type, nullptr) << name;
-        EXPECT_EQ(type->Kind(), TypeKind::Component) << name;
-        EXPECT_NE(type->FindOperation("SetEnabled"), nullptr) << name;
-    }
+          "OnEnableDelayedEventRaiser", "FpsLimiter", "SaveKeyManager"})
+        components.push_back({name, {{"SetEnabled", "bool"}}});
+    ASSERT_NO_FATAL_FAILURE(testing::ExpectConcreteComponents(registry, components));
+    ASSERT_NO_FATAL_FAILURE(
+        testing::ExpectAbstractComponents(registry, {{"ProcessCore", {{"SetEnabled", "bool"}}}}));
     for (const char* name : {"BoolRef", "IntRef", "FloatRef", "Float01Ref", "Vector2Ref", "Vector3Ref",
                              "TransformRef", "UpgradableSoRef", "GameEvent"}) {
         const TypeInfo* type = registry.Find(name);
         ASSERT_NE(type, nullptr) << name;
         EXPECT_EQ(type->Kind(), TypeKind::DataAsset) << name;
     }
-    EXPECT_TRUE(registry.Find("ProcessCore")->IsAbstract());
     EXPECT_NE(registry.Find("Smelter")->FindField("ProcessingDuration"), nullptr);
     EXPECT_NE(registry.Find("GameEvent")->FindOperation("Raise"), nullptr);
 }

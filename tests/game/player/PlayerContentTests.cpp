@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "engine/assets/ContentLoader.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/economy/RegisterEconomyTypes.h"
@@ -18,6 +14,7 @@
 #include "game/player/SwerveInput.h"
 #include "game/player/SwerveMovement.h"
 #include "tests/game/player/PlayerScene.h"
+#include "tests/support/ContentSceneTest.h"
 
 namespace halvorn {
 namespace {
@@ -28,76 +25,46 @@ public:
     static void Reflect(TypeBuilder<TestTargetSource>&) {}
 };
 
-class PlayerContent : public testing::WorldTest {
+class PlayerContent : public testing::ContentSceneTest {
 protected:
-    TypeRegistry registry;
-    ContentReport report;
-
-    PlayerContent() {
+    PlayerContent() : ContentSceneTest("scenes/Player.json") {
         RegisterFrameworkTypes(registry);
         RegisterEconomyTypes(registry);
         RegisterPlayerTypes(registry);
         registry.Register<TestTargetSource>("TestTargetSource");
-        ContentLoader(world, registry)
-            .LoadLibrary({{"data/player/Alive.json", R"({"type": "BoolRef", "fields": {"Value": true}})"},
-                          {"data/player/Outside.json", R"({"type": "BoolRef"})"},
-                          {"data/player/Speed.json", R"({"type": "FloatRef"})"},
-                          {"data/player/Normalized.json", R"({"type": "Float01Ref"})"},
-                          {"data/camera/Distance.json", R"({"type": "FloatRef", "fields": {"Value": 12}})"},
-                          {"data/camera/Zoom.json", R"({"type": "FloatRef"})"},
-                          {"data/camera/Horizontal.json", R"({"type": "Float01Ref"})"},
-                          {"data/events/Started.json", R"({"type": "GameEvent"})"},
-                          {"data/upgrades/MoveSpeed.json", R"({"type": "UpgradableSo", "fields": {
+        LoadLibrary({{"data/player/Alive.json", R"({"type": "BoolRef", "fields": {"Value": true}})"},
+                     {"data/player/Outside.json", R"({"type": "BoolRef"})"},
+                     {"data/player/Speed.json", R"({"type": "FloatRef"})"},
+                     {"data/player/Normalized.json", R"({"type": "Float01Ref"})"},
+                     {"data/camera/Distance.json", R"({"type": "FloatRef", "fields": {"Value": 12}})"},
+                     {"data/camera/Zoom.json", R"({"type": "FloatRef"})"},
+                     {"data/camera/Horizontal.json", R"({"type": "Float01Ref"})"},
+                     {"data/events/Started.json", R"({"type": "GameEvent"})"},
+                     {"data/upgrades/MoveSpeed.json", R"({"type": "UpgradableSo", "fields": {
                               "UniqueSaveKey": "MoveSpeed",
-                              "ValueDetails": {"UseType": "Linear", "BaseValueLinear": 5, "IncrementLinear": 0.5}}})"}},
-                         report);
-    }
-
-    void Load(const std::string& objects) {
-        ContentLoader(world, registry)
-            .LoadScene({"scenes/Player.json", "{\"objects\": " + objects + "}"}, report);
-        ASSERT_TRUE(report.Empty()) << report.ToString();
-    }
-    template <class T>
-    T* Asset(std::string_view path) {
-        return world.Assets().Find<T>(path);
-    }
-    template <class T>
-    T* Find(std::string_view objectName) {
-        GameObject* object = world.FindObject(objectName);
-        return object != nullptr ? object->GetComponent<T>() : nullptr;
+                              "ValueDetails": {"UseType": "Linear", "BaseValueLinear": 5, "IncrementLinear": 0.5}}})"}});
     }
 };
 
 TEST_F(PlayerContent, KnowsEveryPlayerTypeAndItsOperations) {
-    const std::vector<std::pair<const char*, std::vector<std::pair<const char*, const char*>>>> types = {
+    const testing::TypeOperations types = {
         {"PlayerMovement", {{"SetMovementActive", "bool"}}},
         {"PlayerRotateController",
-         {{"SetRotationActive", "bool"}, {"SetRotationWithY", "float"}, {"CancelRotationSetWithY", ""}}},
+         {{"SetRotationActive", "bool"}, {"SetRotationWithY", "float"}, {"CancelRotationSetWithY"}}},
         {"JoystickStartHandler", {}},
         {"HoldInput", {{"SetDetectionActive", "bool"}}},
-        {"SwerveInput", {{"StartDetection", ""}, {"StopDetection", ""}}},
-        {"CameraDistanceSetter", {{"UpdateCameraDistance", ""}}},
+        {"SwerveInput", {{"StartDetection"}, {"StopDetection"}}},
+        {"CameraDistanceSetter", {{"UpdateCameraDistance"}}},
         {"CameraZoomController", {}},
         {"CameraFollowEnabler", {}},
         {"CameraRotator", {}},
-        {"ForwardMovement", {{"StartMovement", ""}, {"StopMovement", ""}, {"SetSpeedMultiplier", "float"}}},
+        {"ForwardMovement", {{"StartMovement"}, {"StopMovement"}, {"SetSpeedMultiplier", "float"}}},
         {"SwerveMovement", {}},
         {"SwerveRotation", {}},
         {"LoopMovement", {}},
         {"LoopRotation", {}},
     };
-    for (const auto& [name, operations] : types) {
-        const TypeInfo* type = registry.Find(name);
-        ASSERT_NE(type, nullptr) << name;
-        EXPECT_EQ(type->Kind(), TypeKind::Component) << name;
-        EXPECT_FALSE(type->IsAbstract()) << name;
-        for (const auto& [operation, parameter] : operations) {
-            const OperationInfo* info = type->FindOperation(operation);
-            ASSERT_NE(info, nullptr) << name << "." << operation;
-            EXPECT_EQ(info->ParameterType, parameter) << name << "." << operation;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(testing::ExpectConcreteComponents(registry, types));
     EXPECT_NE(registry.Find("SwerveMovement")->FindField("SwerveController"), nullptr) << "from its base";
     EXPECT_NE(registry.Find("LoopRotation")->FindField("TravelCurve"), nullptr) << "from its base";
     EXPECT_EQ(registry.Find("UpgradableSo")->Kind(), TypeKind::DataAsset);

@@ -1,0 +1,78 @@
+#include "game/economy/resources/InventoryOwner.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/economy/resources/InventoryElement.h"
+
+namespace halvorn {
+
+namespace {
+
+// The registry every lookup searches, and the owner that filled it. Elements are kept by handle, so
+// one whose object is gone reads as none even before it has been forgotten.
+struct InventoryRegistry {
+    Ref<InventoryOwner> Owner;
+    std::vector<Ref<InventoryElement>> Elements;
+
+    static InventoryRegistry& Get() {
+        static InventoryRegistry registry = [] {
+            World::RegisterClassStateReset([] {
+                InventoryRegistry& state = Get();
+                state.Owner = Ref<InventoryOwner>();
+                state.Elements.clear();
+            });
+            return InventoryRegistry{};
+        }();
+        return registry;
+    }
+
+    bool Contains(const InventoryElement& element) const {
+        return std::any_of(Elements.begin(), Elements.end(),
+                           [&element](const Ref<InventoryElement>& held) { return held.Get() == &element; });
+    }
+};
+
+}  // namespace
+
+InventoryElement* InventoryOwner::GetInventoryElement(const ResourceSo* type) {
+    for (const Ref<InventoryElement>& held : InventoryRegistry::Get().Elements) {
+        InventoryElement* element = held.Get();
+        if (element == nullptr || element->IsDestroyed() || element->GetGameObject().IsDestroyed()) continue;
+        if (element->Data == type) return element;
+    }
+    return nullptr;
+}
+
+void InventoryOwner::Forget(const InventoryElement& element) {
+    std::erase_if(InventoryRegistry::Get().Elements, [&element](const Ref<InventoryElement>& held) {
+        return held.RawPointer() == &element || held.Get() == nullptr;
+    });
+}
+
+void InventoryOwner::OnCreate() {
+    InventoryRegistry& registry = InventoryRegistry::Get();
+    registry.Owner = Handle<InventoryOwner>();
+    registry.Elements.clear();
+    for (InventoryElement* element : GetGameObject().GetComponentsInChildren<InventoryElement>()) {
+        registry.Elements.push_back(element->Handle<InventoryElement>());
+    }
+}
+
+void InventoryOwner::Join(InventoryElement& element) {
+    InventoryRegistry& registry = InventoryRegistry::Get();
+    InventoryOwner* owner = registry.Owner.Get();
+    if (owner == nullptr || element.GetGameObject().GetComponentInParent<InventoryOwner>() != owner) return;
+    if (!registry.Contains(element)) registry.Elements.push_back(element.Handle<InventoryElement>());
+}
+
+void InventoryOwner::Reflect(TypeBuilder<InventoryOwner>&) {}
+
+void PlayerInventory::Reflect(TypeBuilder<PlayerInventory>& builder) {
+    builder.Base<InventoryOwner>();
+}
+
+}  // namespace halvorn

@@ -1,0 +1,16 @@
+#include "game/economy/resources/PlayerMoneyMagnetToInventory.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "game/services/RemoteManager.h"
+
+namespace halvorn {
+
+int32_t PlayerMoneyMagnetToInventory::GetResourceValue(const ResourceSo*) const {
+    return RemoteManager::BanknoteValue;
+}
+
+void PlayerMoneyMagnetToInventory::Reflect(TypeBuilder<PlayerMoneyMagnetToInventory>& builder) {
+    builder.Base<MagnetToInventory>();
+}
+
+}  // namespace halvorn

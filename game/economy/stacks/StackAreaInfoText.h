@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace halvorn {
+
+template <class T>
+class TypeBuilder;
+
+class StackArea;
+
+// Writes a stack's numbers into the label on its object: Format with "[countInStack]", "[capacity]" and
+// "[emptySpace]" replaced by the area's values, on the first frame and whenever the stack changes.
+class StackAreaInfoText : public Component {
+public:
+    Ref<StackArea> Area;
+    std::string Format;
+
+    static void Reflect(TypeBuilder<StackAreaInfoText>& builder);
+
+    void UpdateText();
+
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+
+private:
+    Ref<StackArea> _subscribedTo;
+};
+
+}  // namespace halvorn
