@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace halvorn {
 
@@ -10,11 +12,13 @@ struct HeadlessRunOptions {
     double Seconds = 0;  // 0: decided by Frames, or the default length
     uint64_t Seed = 1;
     bool FixedFrameTime = false;
-    std::filesystem::path SaveDirectory;  // the save store's folder
+    std::filesystem::path SaveDirectory;      // the save store's folder; the event log lives there too
+    std::optional<std::string> AnalyticsUrl;  // where the event log is uploaded, if anywhere
 };
 
 // Runs the world without a window for the frames or seconds asked (10 seconds of game by default),
-// prints one summary line and returns the process exit code.
+// prints one summary line and returns the process exit code. Analytics reports go to the event log in the
+// save folder, and are uploaded when an address is given (a bad one is logged and the run goes on).
 int RunHeadless(const HeadlessRunOptions& options);
 
 }  // namespace halvorn

@@ -9,6 +9,8 @@
 #include "engine/assets/ContentValidator.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/save/SaveStore.h"
+#include "engine/services/AnalyticsLog.h"
+#include "engine/services/AnalyticsLogReader.h"
 #include "engine/services/RemoteConfigLoader.h"
 #include "game/RegisterGameTypes.h"
 
@@ -23,6 +25,14 @@ int Validate(const std::string& directory) {
     return problems == 0 ? 0 : 1;
 }
 
+int DumpAnalytics(const std::filesystem::path& saveDirectory) {
+    const halvorn::Status dumped =
+        halvorn::AnalyticsLogReader::Dump(halvorn::AnalyticsLog::FileIn(saveDirectory), std::cout);
+    if (dumped) return 0;
+    std::fprintf(stderr, "halvorn: %s\n", dumped.error().c_str());
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -31,18 +41,25 @@ int main(int argc, char** argv) {
     std::optional<std::string> validate;
     std::optional<std::string> saveDirectory;
     std::optional<std::string> remoteConfig;
+    bool analyticsDump = false;
 
     CLI::App app{"Halvorn: an action-idle base-defence game.", "halvorn"};
     app.add_flag("--headless", headless, "Run without a window (the default where there is no display)");
-    app.add_option("--frames", options.Frames, "Number of frames to run, then exit")->check(CLI::PositiveNumber);
+    app.add_option("--frames", options.Frames, "Number of frames to run, then exit")
+        ->check(CLI::PositiveNumber);
     app.add_option("--seconds", options.Seconds, "Seconds of game time to run, then exit")
         ->check(CLI::PositiveNumber);
     app.add_option("--seed", options.Seed, "Seed of the world's random numbers");
     app.add_flag("--fixed-dt", options.FixedFrameTime,
                  "Advance every frame by exactly 1/60 s instead of the measured frame time");
-    app.add_option("--save-dir", saveDirectory, "Folder of the save store (default: the per-user data folder)");
+    app.add_option("--save-dir", saveDirectory,
+                   "Folder of the save store (default: the per-user data folder)");
     app.add_option("--remote-config", remoteConfig,
                    "Remote tuning: a JSON file, or an http(s) address fetched once at start");
+    app.add_flag("--analytics-dump", analyticsDump,
+                 "Print the analytics event log of the save folder as JSON lines, then exit");
+    app.add_option("--analytics-url", options.AnalyticsUrl,
+                   "Also upload the analytics event log to this http(s) address, in batches");
     app.add_option("--validate", validate, "Check every content file under DIR (default assets), then exit")
         ->expected(0, 1)
         ->default_str("assets");
@@ -60,9 +77,12 @@ int main(int argc, char** argv) {
 
     if (app.count("--validate") > 0) return Validate(validate.value_or("assets"));
 
-    options.SaveDirectory = saveDirectory ? std::filesystem::path(*saveDirectory) : halvorn::DefaultSaveDirectory();
+    options.SaveDirectory =
+        saveDirectory ? std::filesystem::path(*saveDirectory) : halvorn::DefaultSaveDirectory();
+    if (analyticsDump) return DumpAnalytics(options.SaveDirectory);
     // Remote tuning is read before any world exists: the managers read it when they are created.
-    halvorn::RemoteConfig::SetCurrent(halvorn::RemoteConfigLoader::FromCommandLine(remoteConfig, options.SaveDirectory));
+    halvorn::RemoteConfig::SetCurrent(
+        halvorn::RemoteConfigLoader::FromCommandLine(remoteConfig, options.SaveDirectory));
     // There is no window yet, so every run is headless for now.
     (void)headless;
     return halvorn::RunHeadless(options);

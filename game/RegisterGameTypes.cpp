@@ -1,6 +1,7 @@
 #include "game/RegisterGameTypes.h"
 
 #include "engine/reflect/RegisterEngineTypes.h"
+#include "game/agents/RegisterAgentTypes.h"
 #include "game/economy/RegisterEconomyTypes.h"
 #include "game/framework/RegisterFrameworkTypes.h"
 #include "game/player/RegisterPlayerTypes.h"
@@ -17,6 +18,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterPresentationTypes(registry);
     RegisterEconomyTypes(registry);
     RegisterPlayerTypes(registry);
+    RegisterAgentTypes(registry);
 }
 
 }  // namespace halvorn

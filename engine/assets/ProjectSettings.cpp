@@ -267,10 +267,19 @@ private:
                 }
             } else if (member.Key() == "attributionTokens") {
                 ReadTokens(member, field);
+            } else if (member.Key() == "rewardedVideoRevenue") {
+                ReadRevenue(member, field);
             } else {
                 Problem(member, field, "unknown setting");
             }
         }
+    }
+
+    void ReadRevenue(const JsonValue& value, const std::string& field) {
+        constexpr double MOST_DOLLARS = 1000;
+        if (!value.IsNumber() || !(value.AsDouble() >= 0) || value.AsDouble() > MOST_DOLLARS)
+            return Problem(value, field, "expected US dollars per rewarded video, 0..1000");
+        _settings.Services.RewardedVideoRevenue = value.AsDouble();
     }
 
     void ReadTokens(const JsonValue& value, const std::string& field) {

@@ -23,6 +23,8 @@ public:
     std::vector<std::string> AdUnitIds;
     std::map<int, std::string> AttributionTokens;  // by completed base level
     std::string PlatformName;
+    // What one shown rewarded video earns, in US dollars, where no ad mediation reports it.
+    double RewardedVideoRevenue = 0;
 };
 
 struct AudioClipEntry {

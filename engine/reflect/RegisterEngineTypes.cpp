@@ -1,5 +1,7 @@
 #include "engine/reflect/RegisterEngineTypes.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraNoise.h"
 #include "engine/camera/NoiseProfile.h"
@@ -46,6 +48,21 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<SphereCollider>("SphereCollider");
     registry.Register<CapsuleCollider>("CapsuleCollider");
     registry.Register<ConvexCollider>("ConvexCollider");
+
+    registry.RegisterEnum<AnimatorParameterType>("AnimatorParameterType",
+                                                 {{"Bool", AnimatorParameterType::Bool},
+                                                  {"Int", AnimatorParameterType::Int},
+                                                  {"Float", AnimatorParameterType::Float},
+                                                  {"Trigger", AnimatorParameterType::Trigger}});
+    registry.RegisterEnum<AnimatorConditionMode>("AnimatorConditionMode",
+                                                 {{"If", AnimatorConditionMode::If},
+                                                  {"IfNot", AnimatorConditionMode::IfNot},
+                                                  {"Greater", AnimatorConditionMode::Greater},
+                                                  {"Less", AnimatorConditionMode::Less},
+                                                  {"Equals", AnimatorConditionMode::Equals},
+                                                  {"NotEquals", AnimatorConditionMode::NotEquals}});
+    registry.Register<AnimatorController>("AnimatorController");
+    registry.Register<Animator>("Animator");
 
     registry.Register<RichTextLabel>("RichTextLabel");
     registry.Register<Image>("Image");

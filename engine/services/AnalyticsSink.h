@@ -12,17 +12,20 @@ namespace halvorn {
 
 using AnalyticsValue = std::variant<int64_t, double, std::string>;
 
-enum class AnalyticsKind : int32_t { LevelStarted, LevelCompleted, LevelFailed, Custom };
+// The first four are the publisher's reports; ServiceEvent is an event of the analytics service beside it,
+// which has a name and typed parameters but no level.
+enum class AnalyticsKind : int32_t { LevelStarted, LevelCompleted, LevelFailed, Custom, ServiceEvent };
 
-// One report as the publisher's analytics receives it.
+// One report as the publisher's analytics (or, for ServiceEvent, the analytics service) receives it.
 struct AnalyticsEvent {
     AnalyticsKind Kind = AnalyticsKind::Custom;
-    std::string Name;  // empty for the level reports
-    int32_t Level = 0;
+    std::string Name;   // empty for the level reports
+    int32_t Level = 0;  // 0 for a ServiceEvent
     std::vector<std::pair<std::string, AnalyticsValue>> Parameters;
 };
 
-// Where reports go: the publisher's service on a phone, a local log on the desktop.
+// Where reports go: the publisher's and the analytics service on a phone, the local event log
+// (AnalyticsLog) on the desktop.
 class AnalyticsSink {
 public:
     virtual ~AnalyticsSink() = default;

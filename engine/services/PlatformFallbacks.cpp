@@ -1,6 +1,6 @@
+#include "engine/services/AdWrapper.h"
 #include "engine/services/AnalyticsSink.h"
 #include "engine/services/HapticDevice.h"
-#include "engine/services/RewardedAdProvider.h"
 
 namespace halvorn {
 
@@ -16,10 +16,12 @@ public:
     void Report(AnalyticsEvent) override {}
 };
 
-class NoAdverts final : public RewardedAdProvider {
+class NoAdverts final : public AdWrapper {
 public:
+    void Initialize(AdConfiguration) override {}
     bool IsRewardedAvailable() override { return false; }
-    void ShowRewarded(std::function<void(RewardedAdResult)>) override {}
+    void ShowRewarded() override {}
+    void DeliverCallbacks(float) override {}
 };
 
 }  // namespace
@@ -34,9 +36,9 @@ AnalyticsSink& AnalyticsSink::Fallback() {
     return sink;
 }
 
-RewardedAdProvider& RewardedAdProvider::Fallback() {
-    static NoAdverts provider;
-    return provider;
+AdWrapper& AdWrapper::Fallback() {
+    static NoAdverts wrapper;
+    return wrapper;
 }
 
 }  // namespace halvorn

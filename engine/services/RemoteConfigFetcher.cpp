@@ -2,8 +2,6 @@
 
 #include <httplib.h>
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <condition_variable>
 #include <exception>
@@ -15,6 +13,7 @@
 #include <utility>
 
 #include "engine/core/Format.h"
+#include "engine/services/HttpAddress.h"
 
 namespace halvorn {
 
@@ -23,84 +22,6 @@ namespace {
 // After the deadline the request is cut off; this is how long the cut-off request gets to wind down
 // before it is left to finish on its own (only a host name lookup can take longer).
 constexpr auto WIND_DOWN = std::chrono::milliseconds(200);
-constexpr int MAX_PORT = 65535;
-
-struct Address {
-    bool Secure = false;
-    std::string Host;
-    int Port = 0;
-    std::string Target;  // path and query, as sent in the request line
-};
-
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lowered;
-}
-
-Result<Address> ParseAddress(std::string_view url) {
-    for (size_t i = 0; i < url.size(); ++i) {
-        const auto c = static_cast<unsigned char>(url[i]);
-        if (c <= 0x20 || c >= 0x7f) {
-            return Result<Address>::Error(
-                "the address has a space, control or non-ASCII character at position " +
-                FormatInt(static_cast<int64_t>(i)));
-        }
-    }
-    Address address;
-    const size_t schemeEnd = url.find("://");
-    const std::string scheme = Lowered(url.substr(0, schemeEnd));
-    if (schemeEnd == std::string_view::npos || (scheme != "http" && scheme != "https"))
-        return Result<Address>::Error("the address must start with http:// or https://");
-    address.Secure = scheme == "https";
-#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
-    if (address.Secure) return Result<Address>::Error("https:// needs a build with TLS support; use http://");
-#endif
-
-    std::string_view rest = url.substr(schemeEnd + 3);
-    const size_t authorityEnd = std::min(rest.find_first_of("/?#"), rest.size());
-    std::string_view authority = rest.substr(0, authorityEnd);
-    std::string_view target = rest.substr(authorityEnd);
-    target = target.substr(0, target.find('#'));
-    if (authority.find('@') != std::string_view::npos)
-        return Result<Address>::Error("a user name or password in the address is not supported");
-
-    std::string_view portText;
-    bool hasPort = false;
-    if (!authority.empty() && authority.front() == '[') {
-        const size_t close = authority.find(']');
-        if (close == std::string_view::npos)
-            return Result<Address>::Error("the address has an unclosed '[' in its host");
-        address.Host = std::string(authority.substr(1, close - 1));
-        const std::string_view after = authority.substr(close + 1);
-        if (!after.empty() && after.front() != ':')
-            return Result<Address>::Error("the address has text after its host's ']'");
-        hasPort = !after.empty();
-        portText = hasPort ? after.substr(1) : after;
-    } else {
-        const size_t colon = authority.find(':');
-        address.Host = std::string(authority.substr(0, colon));
-        hasPort = colon != std::string_view::npos;
-        portText = hasPort ? authority.substr(colon + 1) : std::string_view();
-    }
-    if (address.Host.empty()) return Result<Address>::Error("the address has no host");
-
-    address.Port = address.Secure ? 443 : 80;
-    if (hasPort) {
-        int port = 0;
-        const auto parsed = std::from_chars(portText.data(), portText.data() + portText.size(), port);
-        if (portText.empty() || parsed.ec != std::errc() || parsed.ptr != portText.data() + portText.size() ||
-            port < 1 || port > MAX_PORT) {
-            return Result<Address>::Error("the address's port '" + std::string(portText) +
-                                          "' is not a number from 1 to 65535");
-        }
-        address.Port = port;
-    }
-    address.Target =
-        target.empty() || target.front() != '/' ? "/" + std::string(target) : std::string(target);
-    return Result<Address>::Ok(std::move(address));
-}
 
 std::string DescribeFailure(httplib::Error error, const RemoteConfigFetchOptions& options) {
     switch (error) {
@@ -203,24 +124,13 @@ private:
     Result<std::string> _outcome = Result<std::string>::Error("no answer");
 };
 
-std::unique_ptr<httplib::ClientImpl> MakeClient(const Address& address) {
-#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
-    if (address.Secure) {
-        auto client = std::make_unique<httplib::SSLClient>(address.Host, address.Port);
-        client->enable_server_certificate_verification(true);
-        return client;
-    }
-#endif
-    return std::make_unique<httplib::ClientImpl>(address.Host, address.Port);
-}
-
 }  // namespace
 
 Result<std::string> RemoteConfigFetcher::Fetch(std::string_view url) const {
-    Result<Address> address = ParseAddress(url);
+    Result<HttpAddress> address = HttpAddress::Parse(url);
     if (!address) return Result<std::string>::Error(address.error());
 
-    std::unique_ptr<httplib::ClientImpl> client = MakeClient(address.value());
+    std::unique_ptr<httplib::ClientImpl> client = MakeHttpClient(address.value());
     client->set_connection_timeout(_options.ConnectTimeout);
     client->set_read_timeout(_options.ReadTimeout);
     client->set_write_timeout(_options.ReadTimeout);
@@ -250,14 +160,7 @@ Result<std::string> RemoteConfigFetcher::Fetch(std::string_view url) const {
 }
 
 std::string RemoteConfigFetcher::Printable(std::string_view url) {
-    std::string_view shown = url.substr(0, url.find_first_of("?#"));
-    const size_t schemeEnd = shown.find("://");
-    const size_t authorityStart = schemeEnd == std::string_view::npos ? 0 : schemeEnd + 3;
-    const size_t authorityEnd = std::min(shown.find('/', authorityStart), shown.size());
-    const size_t at = shown.substr(0, authorityEnd).rfind('@');
-    if (at != std::string_view::npos && at >= authorityStart)
-        return std::string(shown.substr(0, authorityStart)) + std::string(shown.substr(at + 1));
-    return std::string(shown);
+    return HttpAddress::Printable(url);
 }
 
 }  // namespace halvorn

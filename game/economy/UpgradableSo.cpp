@@ -9,7 +9,7 @@
 #include "game/economy/resources/ResourceSo.h"
 #include "game/framework/GameEvent.h"
 #include "game/framework/IntRef.h"
-#include "game/services/Analytics.h"
+#include "game/services/AnalyticsEvents.h"
 
 namespace halvorn {
 
@@ -62,8 +62,7 @@ void UpgradableSo::ResetData(SaveStore& store) {
 
 void UpgradableSo::ReportLevelChange() const {
     const int32_t baseLevel = CurrentGameLevel != nullptr ? CurrentGameLevel->Value() : 0;
-    Analytics::CustomEvent(UniqueSaveKey + std::string(UPGRADED_EVENT_SUFFIX), baseLevel,
-                           {{"toLevel", static_cast<int64_t>(_level)}});
+    AnalyticsEvents::Upgraded(UniqueSaveKey, baseLevel, _level);
 }
 
 void UpgradableSo::Load(const SaveStore& store) {

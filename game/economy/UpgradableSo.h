@@ -55,9 +55,6 @@ public:
     IncrementalValue ValueDetails;
 
     static constexpr std::string_view LEVEL_KEY_SUFFIX = "_Level";
-    // Appended to UniqueSaveKey for the analytics event of every level change made by the player or the
-    // cheats; loading does not report.
-    static constexpr std::string_view UPGRADED_EVENT_SUFFIX = "_upgraded";
 
     static void Reflect(TypeBuilder<UpgradableSo>& builder);
 
@@ -93,6 +90,7 @@ public:
 
 private:
     void RaiseLevelUp(SaveStore& store);
+    // For every level change made by the player or the cheats; loading does not report.
     void ReportLevelChange() const;
 
     int32_t _level = 1;

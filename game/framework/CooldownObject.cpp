@@ -9,7 +9,7 @@
 #include "game/economy/unlock/AreaPriceText.h"
 #include "game/framework/CooldownObjectData.h"
 #include "game/framework/TimeFormat.h"
-#include "game/services/Analytics.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/services/Haptics.h"
 #include "game/services/RemoteManager.h"
 
@@ -59,7 +59,7 @@ void CooldownObject::OnUpdate() {
 }
 
 void CooldownObject::Use() {
-    if (QuarrowEvent) Analytics::CustomEvent(std::string(USED_EVENT_PREFIX) + EventKey(), AnalyticsLevel());
+    if (QuarrowEvent) AnalyticsEvents::CooldownObjectUsed(EventKey(), AnalyticsLevel());
     if (GameObject* visuals = CostVisuals.Get()) visuals->SetActive(false);
     if (BoxCollider* trigger = Collider.Get()) trigger->SetEnabled(false);
     Haptics::Trigger(HapticTypes::Success);
@@ -89,8 +89,8 @@ void CooldownObject::OnAdvertGranted() {
     if (IsOffered()) Use();
 }
 
-std::string CooldownObject::AdvertEventName() const {
-    return std::string(REWARDED_EVENT_PREFIX) + EventKey();
+std::string CooldownObject::AdvertEventKey() const {
+    return EventKey();
 }
 
 void CooldownObject::UpdateCostUI() {

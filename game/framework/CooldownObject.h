@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "engine/core/Ref.h"
 #include "engine/reflect/ResponseList.h"
@@ -21,9 +20,6 @@ class RichTextLabel;
 // once that has run out it is offered again. Nothing of it is saved.
 class CooldownObject : public PaymentArea {
 public:
-    static constexpr std::string_view USED_EVENT_PREFIX = "area_unlocked_";
-    static constexpr std::string_view REWARDED_EVENT_PREFIX = "rewarded_for_area_";
-
     ::halvorn::CooldownObjectData* CooldownObjectData = nullptr;
     ResponseList OnUse;
     // The price, or the time left while cooling down.
@@ -49,7 +45,7 @@ protected:
     void SetUp() override;
     void OnPaidInFull() override;
     void OnAdvertGranted() override;
-    std::string AdvertEventName() const override;
+    std::string AdvertEventKey() const override;
     void UpdateCostUI() override;
 
 private:

@@ -9,7 +9,8 @@
 
 namespace halvorn {
 
-// The reports the game sends to the publisher's analytics, by role.
+// The reports the game sends to the publisher's analytics and the analytics service, by role. What
+// the game sends is listed in AnalyticsEvents; senders go through that.
 class Analytics {
 public:
     using Parameters = std::vector<std::pair<std::string, AnalyticsValue>>;
@@ -19,6 +20,10 @@ public:
     static void LevelFailed(int32_t level) { Send(AnalyticsKind::LevelFailed, {}, level, {}); }
     static void CustomEvent(std::string name, int32_t level, Parameters parameters = {}) {
         Send(AnalyticsKind::Custom, std::move(name), level, std::move(parameters));
+    }
+    // An event of the analytics service (not the publisher's), with typed parameters in order.
+    static void LogEvent(std::string name, Parameters parameters) {
+        Send(AnalyticsKind::ServiceEvent, std::move(name), 0, std::move(parameters));
     }
 
 private:

@@ -4,8 +4,9 @@
 
 namespace halvorn {
 
-// The game's one way to vibrate. The global switch is the player's setting; while it is off, or while
-// the remote configuration turns haptics off, nothing plays.
+// The game's one way to vibrate. The global switch is the player's setting (the haptics settings row
+// sets it from the saved choice); while it is off, or while the remote configuration turns haptics off,
+// nothing plays. Every world starts with the switch on.
 class Haptics {
 public:
     static void Trigger(HapticTypes kind);

@@ -10,7 +10,7 @@
 #include "game/framework/EditorDebug.h"
 #include "game/framework/IntRef.h"
 #include "game/presentation/AudioManager.h"
-#include "game/services/Analytics.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/services/Haptics.h"
 
 namespace halvorn {
@@ -67,7 +67,7 @@ void PlayerGemStackTaker::OnTriggerEnter(Collider& other) {
     StartProcessing();
     if (area->CountInStack >= 1) {
         Haptics::Trigger(HapticTypes::Success);
-        Analytics::CustomEvent(COLLECT_EVENT, CurrentBaseIndex != nullptr ? CurrentBaseIndex->Value() : 0);
+        AnalyticsEvents::PlayerCollectGem(CurrentBaseIndex != nullptr ? CurrentBaseIndex->Value() : 0);
     }
 }
 

@@ -20,7 +20,6 @@ class InventoryElement;
 class PlayerGemStackTaker : public ProcessCore {
 public:
     static constexpr float GEM_SPEED_UP = 0.9f;
-    static constexpr const char* COLLECT_EVENT = "player_collect_gem";
 
     Ref<InventoryElement> InventoryController;
     IntRef* CurrentBaseIndex = nullptr;

@@ -15,7 +15,7 @@
 #include "game/framework/IntRef.h"
 #include "game/presentation/ProgressBar.h"
 #include "game/services/AdHandler.h"
-#include "game/services/Analytics.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/services/RemoteManager.h"
 
 namespace halvorn {
@@ -207,7 +207,7 @@ void PaymentArea::CheckIfBought() {
 }
 
 void PaymentArea::ShowAdvert() {
-    if (QuarrowEvent) Analytics::CustomEvent(AdvertEventName(), AnalyticsLevel());
+    if (QuarrowEvent) AnalyticsEvents::RewardedForArea(AdvertEventKey(), AnalyticsLevel());
     AdHandler::ShowRewarded([self = Handle<PaymentArea>()] {
         PaymentArea* area = self.Get();
         if (area != nullptr && !area->IsDestroyed()) area->OnAdvertGranted();

@@ -80,7 +80,8 @@ protected:
     virtual void OnPaidInFull() = 0;
     // Runs only while the area exists; it may come frames after the request.
     virtual void OnAdvertGranted() = 0;
-    virtual std::string AdvertEventName() const = 0;
+    // What the rewarded-offer event of this area is named after.
+    virtual std::string AdvertEventKey() const = 0;
     virtual void UpdateCostUI() = 0;
 
     // The wallet of the area's currency, looked up again while there is none.

@@ -9,7 +9,7 @@
 #include "game/economy/unlock/UnlockableSo.h"
 #include "game/framework/GameEvent.h"
 #include "game/presentation/AudioManager.h"
-#include "game/services/Analytics.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/services/Haptics.h"
 #include "game/services/RemoteManager.h"
 
@@ -92,13 +92,12 @@ void UnlockArea::OnAdvertGranted() {
     }
 }
 
-std::string UnlockArea::AdvertEventName() const {
-    return std::string(REWARDED_EVENT_PREFIX) + (Data != nullptr ? Data->SaveKey : std::string());
+std::string UnlockArea::AdvertEventKey() const {
+    return Data != nullptr ? Data->SaveKey : std::string();
 }
 
 void UnlockArea::Unlock() {
-    if (QuarrowEvent)
-        Analytics::CustomEvent(std::string(UNLOCKED_EVENT_PREFIX) + Data->SaveKey, AnalyticsLevel());
+    if (QuarrowEvent) AnalyticsEvents::AreaUnlocked(Data->SaveKey, AnalyticsLevel());
     Haptics::Trigger(HapticTypes::Success);
     AudioManager::Play(SoundId::UnlockArea);
     Data->Unlock(GetWorld().Save());

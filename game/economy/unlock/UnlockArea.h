@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -31,8 +30,6 @@ class UnlockableSo;
 class UnlockArea : public PaymentArea {
 public:
     static constexpr float UNLOCKED_REPLAY_DELAY = 2.0f;
-    static constexpr std::string_view UNLOCKED_EVENT_PREFIX = "area_unlocked_";
-    static constexpr std::string_view REWARDED_EVENT_PREFIX = "rewarded_for_area_";
 
     // Code subscribers told of the unlock, after OnUnlocked.
     Event<> OnUnlockedAction;
@@ -69,7 +66,7 @@ protected:
     void SetUp() override;
     void OnPaidInFull() override;
     void OnAdvertGranted() override;
-    std::string AdvertEventName() const override;
+    std::string AdvertEventKey() const override;
     void UpdateCostUI() override;
 
 private:

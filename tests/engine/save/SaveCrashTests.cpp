@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -87,8 +88,9 @@ TEST_P(SaveKillTest, EveryWriteThatReturnedSurvivesAKillAtAnyMoment) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    // From before the child has opened the store to well into its writing.
-    std::uniform_int_distribution<int> delay(0, 20000);
+    // From before the child has opened the store to well into its writing. A busy machine may take longer
+    // than that to open the store, so after a round without a write the window grows.
+    int maxDelayMicroseconds = 20000;
 
     int32_t next = 0;  // every key below this was reported written
     int64_t written = 0;
@@ -103,7 +105,8 @@ TEST_P(SaveKillTest, EveryWriteThatReturnedSurvivesAKillAtAnyMoment) {
                     Report(pipe, i);
                 }
             },
-            std::chrono::microseconds(delay(random)));
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, maxDelayMicroseconds)(random)));
+        if (reported.empty()) maxDelayMicroseconds = std::min(maxDelayMicroseconds * 2, 2'000'000);
         for (size_t i = 0; i < reported.size(); ++i) {
             ASSERT_EQ(reported[i], first + static_cast<int32_t>(i));
         }
@@ -266,7 +269,7 @@ TEST(SaveCrashTest, AGroupKilledAtAnyMomentIsThereWholeOrNotAtAll) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delay(0, 20000);
+    int maxDelayMicroseconds = 20000;  // grows after a round without a write, as above
     constexpr int MEMBERS = 8;
 
     int32_t next = 0;
@@ -286,7 +289,8 @@ TEST(SaveCrashTest, AGroupKilledAtAnyMomentIsThereWholeOrNotAtAll) {
                     Report(pipe, g);
                 }
             },
-            std::chrono::microseconds(delay(random)));
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, maxDelayMicroseconds)(random)));
+        if (reported.empty()) maxDelayMicroseconds = std::min(maxDelayMicroseconds * 2, 2'000'000);
         const int32_t last = reported.empty() ? first - 1 : reported.back();
 
         auto store = SaveStore::Open(file);

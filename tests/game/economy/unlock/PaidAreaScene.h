@@ -17,7 +17,6 @@
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/services/AnalyticsSink.h"
 #include "engine/services/HapticDevice.h"
-#include "engine/services/RewardedAdProvider.h"
 #include "engine/services/ServiceSlot.h"
 #include "engine/ui/RichTextLabel.h"
 #include "game/economy/resources/InventoryElement.h"
@@ -29,6 +28,7 @@
 #include "game/player/carrying/PlayerCollider.h"
 #include "game/presentation/ProgressBar.h"
 #include "tests/engine/save/TempDirectory.h"
+#include "tests/game/services/ScriptedAds.h"
 #include "tests/support/WorldTest.h"
 
 namespace halvorn::testing {
@@ -43,29 +43,11 @@ private:
     int* _count;
 };
 
-// Holds the reward of the last advert until the test pays it, as a real ad does some frames later.
-class DeferredAdProvider : public RewardedAdProvider {
-public:
-    bool IsRewardedAvailable() override { return true; }
-    void ShowRewarded(std::function<void(RewardedAdResult)> onResult) override {
-        _pending = std::move(onResult);
-    }
-    bool HasPending() const { return static_cast<bool>(_pending); }
-    void Finish() {
-        auto pending = std::move(_pending);
-        _pending = nullptr;
-        if (pending) pending(RewardedAdResult::Finished);
-    }
-
-private:
-    std::function<void(RewardedAdResult)> _pending;
-};
-
 // The ground a paid area is tested on: the player (a kinematic 2 m capsule with the contact sensor) waits
 // AWAY from the origin, where the tests put their areas; its inventory holds a money and a gem wallet;
 // the world saves to a file, so Restart() is the game started again on the same progress. Sounds,
-// haptics, analytics and adverts are recorded; adverts are shown and finished at once unless a test
-// installs another provider.
+// haptics and analytics are recorded; every world has an advert handler over a scripted wrapper, whose
+// videos finish on the next frame unless a test scripts other answers.
 class PaidAreaScene : public WorldTest {
 protected:
     static constexpr Vector3 ON_THE_AREA{0, 0, 0};
@@ -79,8 +61,8 @@ protected:
     ScopedService<AnalyticsSink> useAnalytics{analytics};
     RecordingAudioDevice audio;
     ScopedService<AudioDevice> useAudio{audio};
-    ScriptedAdProvider ads;
-    ScopedService<RewardedAdProvider> useAds{ads};
+    ScriptedAds adverts;
+    ScriptedAdWrapper& ads = adverts.Wrapper;
     int notesSent = 0;
 
     // Made again by every (re)start.
@@ -149,6 +131,7 @@ private:
         notesSent = 0;
         world.SetSaveStore(SaveStore::Open(SaveFile()));
         world.AddModule<PhysicsWorld>(world);
+        adverts.StartIn(world);
         AssetDatabase& assets = world.Assets();
         banknote = assets.Create<ObjectTemplate>("items/Banknote");
         banknote->SetBuilder("Banknote", [this](GameObject& root) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "game/framework/SoundIds.h"
+#include "game/services/AdHandler.h"
 #include "game/services/RemoteManager.h"
 #include "tests/game/economy/unlock/UnlockAreaScene.h"
 
@@ -249,13 +250,13 @@ TEST_F(UnlockAreaTest, ANoMoneyAreaIsPaidWithMoneyWhenTheWalletCanAndAdvertisedW
 }
 
 TEST_F(UnlockAreaTest, WithoutAnAdvertToShowThePlayerHasToStepOnAgain) {
-    ads.Available = false;
+    ads.DefaultAnswer.Available = false;
     ReadyArea({.PayType = UnlockAreaPayType::RewardedOnNoMoney});
     StepOn();
     Seconds(2.0f);
     EXPECT_FALSE(area->IsTakingPayment());
     EXPECT_FALSE(bar->GetGameObject().ActiveSelf());
-    ads.Available = true;
+    ads.DefaultAnswer.Available = true;
     Seconds(2.0f);
     EXPECT_FALSE(area->IsUnlock());
     StepOff();
@@ -345,16 +346,17 @@ TEST_F(UnlockAreaTest, AfterAWipeNothingIsWrittenAndARestartedAreaIsLockedAndUnp
 }
 
 TEST_F(UnlockAreaTest, ARewardArrivingAfterTheAreaIsGoneBuysNothing) {
-    DeferredAdProvider lateAds;
-    ScopedService<RewardedAdProvider> useLateAds(lateAds);
+    ads.Script({.DelaySeconds = 5.0f});
     ReadyArea({.PayType = UnlockAreaPayType::Rewarded});
     StepOn();
     Seconds(1.8f);
-    ASSERT_TRUE(lateAds.HasPending());
+    ASSERT_EQ(ads.ShownCount, 1);
+    ASSERT_EQ(ads.ResultCount, 0);
+    ASSERT_TRUE(AdHandler::Instance()->HasPendingReward());
     world.Destroy(*areaObject);
     Frames(1);
-    lateAds.Finish();
-    Frames(1);
+    Seconds(5.0f);
+    ASSERT_EQ(ads.ResultCount, 1);
     EXPECT_FALSE(data->IsUnlocked);
     EXPECT_TRUE(journal.empty());
 }

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/services/RemoteConfigOverride.h"
+#include "game/services/Haptics.h"
+#include "game/services/RemoteManager.h"
+#include "tests/support/WorldTest.h"
+
+namespace halvorn {
+namespace {
+
+class HapticsSwitch : public testing::WorldTest {
+protected:
+    RecordingHapticDevice device;
+    ScopedService<HapticDevice> useDevice{device};
+
+    // The remote tuning as the game reads it, by the manager created with the first scene.
+    void ReadRemote(bool hapticsActive) {
+        RemoteConfigOverride remote(RemoteValueTable{{"IS_HAPTICS_ACTIVE", hapticsActive}});
+        LogCapture withoutCheat;
+        Make("Remote").AddComponent<RemoteManager>();
+    }
+};
+
+struct GateCase {
+    bool SwitchOn;
+    bool RemoteActive;
+    bool Plays;
+};
+
+class HapticsGate : public HapticsSwitch, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(HapticsGate, PlaysOnlyWhileTheSwitchAndTheRemoteKeyAreBothOn) {
+    ReadRemote(GetParam().RemoteActive);
+    Haptics::SetEnabled(GetParam().SwitchOn);
+    Haptics::Trigger(HapticTypes::Success);
+    Haptics::Trigger(HapticTypes::HeavyImpact);
+    const std::vector<HapticTypes> expected =
+        GetParam().Plays ? std::vector{HapticTypes::Success, HapticTypes::HeavyImpact}
+                         : std::vector<HapticTypes>{};
+    EXPECT_EQ(device.Played, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(SwitchAndRemote, HapticsGate,
+                         ::testing::Values(GateCase{true, true, true}, GateCase{false, true, false},
+                                           GateCase{true, false, false}, GateCase{false, false, false}));
+
+TEST_F(HapticsSwitch, ToggleFlipsTheSwitchAndEveryWorldStartsWithItOn) {
+    EXPECT_TRUE(Haptics::IsEnabled());
+    Haptics::ToggleHaptics();
+    EXPECT_FALSE(Haptics::IsEnabled());
+    Haptics::Trigger(HapticTypes::MediumImpact);
+    Haptics::ToggleHaptics();
+    EXPECT_TRUE(Haptics::IsEnabled());
+    Haptics::Trigger(HapticTypes::LightImpact);
+    EXPECT_EQ(device.Played, std::vector{HapticTypes::LightImpact});
+
+    Haptics::ToggleHaptics();
+    World next;
+    EXPECT_TRUE(Haptics::IsEnabled());
+}
+
+}  // namespace
+}  // namespace halvorn
