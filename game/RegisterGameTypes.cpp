@@ -7,6 +7,7 @@
 #include "game/player/RegisterPlayerTypes.h"
 #include "game/presentation/RegisterPresentationTypes.h"
 #include "game/services/RegisterServicesTypes.h"
+#include "game/weapons/RegisterWeaponTypes.h"
 
 namespace halvorn {
 
@@ -16,9 +17,10 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterFrameworkTypes(registry);
     RegisterServicesTypes(registry);
     RegisterPresentationTypes(registry);
+    RegisterAgentTypes(registry);
     RegisterEconomyTypes(registry);
     RegisterPlayerTypes(registry);
-    RegisterAgentTypes(registry);
+    RegisterWeaponTypes(registry);
 }
 
 }  // namespace halvorn

@@ -1,0 +1,60 @@
+#include "game/weapons/WeaponSo.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "game/economy/UpgradableSo.h"
+#include "game/services/RemoteManager.h"
+
+namespace halvorn {
+
+namespace {
+
+int32_t TruncateToInt32(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
+}
+
+}  // namespace
+
+void WeaponSo::Reflect(TypeBuilder<WeaponSo>& builder) {
+    builder.Field("ID", &WeaponSo::ID)
+        .Field("FireRate", &WeaponSo::FireRate)
+        .Field("Range", &WeaponSo::Range)
+        .Field("Damage", &WeaponSo::Damage)
+        .Field("WeaponUpgradable", &WeaponSo::WeaponUpgradable)
+        .Field("PlayFireSound", &WeaponSo::PlayFireSound)
+        .Field("FireSound", &WeaponSo::FireSound)
+        .Field("AnimationController", &WeaponSo::AnimationController)
+        .Field("HaveProjectile", &WeaponSo::HaveProjectile)
+        .Field("ProjectileCount", &WeaponSo::ProjectileCount)
+        .Field("ProjectileTemplate", &WeaponSo::ProjectileTemplate)
+        .Field("ProjectileSpeed", &WeaponSo::ProjectileSpeed)
+        .Field("SpreadAngle", &WeaponSo::SpreadAngle)
+        .Field("HitLayers", &WeaponSo::HitLayers);
+}
+
+void WeaponSo::UpdateWeaponData() {
+    if (WeaponUpgradable == nullptr) return;
+    const double multiplier = static_cast<double>(RemoteManager::PlayerDamageMultiplier);
+    Damage = TruncateToInt32(WeaponUpgradable->CurrentValue() * multiplier);
+}
+
+float WeaponSo::FireInterval() const {
+    return CanFire() ? SECONDS_PER_MINUTE / FireRate : std::numeric_limits<float>::infinity();
+}
+
+float WeaponSo::DamagePerSecond() const {
+    if (ProjectileTemplate == nullptr) return NO_PROJECTILE_DPS;
+    if (!CanFire()) return 0.0f;
+    return static_cast<float>(Mathf::SaturatingMultiply(Damage, ProjectileCount)) / FireInterval();
+}
+
+}  // namespace halvorn
