@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "game/presentation/AudioManager.h"
 #include "game/weapons/ProjectileHitController.h"
+#include "game/weapons/ProjectileLauncher.h"
 #include "game/weapons/WeaponCore.h"
 #include "game/weapons/WeaponSo.h"
 #include "game/weapons/WeaponTargetSelector.h"
@@ -55,18 +56,12 @@ void ProjectileAttack::StartAttack() {
     for (int32_t i = 0; i < data->ProjectileCount; ++i) {
         direction = Spread(direction, data->SpreadAngle, random);
         const Vector3 position = spawnPoint->Position();
-        Ref<HitController> projectile = GetWorld().Pool().Spawn<HitController>(
-            *data->ProjectileTemplate, position, Quaternion::LookRotation(direction));
-        if (!projectile) {
-            Log::Error("ProjectileTemplate " + data->ProjectileTemplate->Path() + " has no HitController",
-                       GetGameObject().Name());
-            return;
-        }
-        projectile->Data = data;
+        Ref<HitController> projectile =
+            ProjectileLauncher::Spawn(*this, *data, position, Quaternion::LookRotation(direction));
+        if (!projectile) return;
         Transform* target = selector != nullptr ? selector->CurrentTarget() : nullptr;
-        if (target != nullptr && IsPointBlank(position, target->Position())) {
-            projectile->HitTo(*target, DamageType);
-        }
+        PrepareProjectile(*projectile, target);
+        ProjectileLauncher::HitIfPointBlank(*projectile, position, target, DamageType);
     }
     FireEvent.Invoke();
     if (data->PlayFireSound) AudioManager::Play(data->FireSound);

@@ -10,6 +10,7 @@ namespace halvorn {
 
 template <class T>
 class TypeBuilder;
+class HitController;
 class Random;
 class Transform;
 class WeaponCore;
@@ -36,6 +37,11 @@ public:
 
     void OnCreate() override;
     void StartAttack() override;
+
+protected:
+    // Readies each projectile of a volley for the target it is fired at, before the point-blank check
+    // (which may already send it back to the pool).
+    virtual void PrepareProjectile(HitController&, Transform* /*target*/) {}
 
 private:
     Ref<WeaponCore> _weaponCoreRef;
