@@ -111,6 +111,19 @@ int32_t FloatToIntSaturating(float value) {
     return static_cast<int32_t>(value);
 }
 
+int32_t DoubleToIntSaturating(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= static_cast<double>(std::numeric_limits<int32_t>::max())) {
+        return std::numeric_limits<int32_t>::max();
+    }
+    if (value <= static_cast<double>(std::numeric_limits<int32_t>::min())) {
+        return std::numeric_limits<int32_t>::min();
+    }
+    return static_cast<int32_t>(value);
+}
+
 int32_t RoundToIntSaturating(float value) {
     return FloatToIntSaturating(Round(value));
 }

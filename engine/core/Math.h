@@ -92,6 +92,8 @@ inline float Ceil(float value) {
 
 // Truncates toward zero and clamps to the int32 range; NaN gives 0.
 int32_t FloatToIntSaturating(float value);
+// The same for doubles (prices and values of upgrade tables), which hold every int32 exactly.
+int32_t DoubleToIntSaturating(double value);
 int32_t RoundToIntSaturating(float value);
 inline int32_t RoundToInt(float value) {
     return RoundToIntSaturating(value);

@@ -1,28 +1,15 @@
 #include "game/weapons/WeaponSo.h"
 
-#include <cmath>
 #include <limits>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/Math.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "game/economy/UpgradableSo.h"
 #include "game/services/RemoteManager.h"
 
 namespace halvorn {
-
-namespace {
-
-int32_t TruncateToInt32(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(std::numeric_limits<int32_t>::max()))
-        return std::numeric_limits<int32_t>::max();
-    if (value <= static_cast<double>(std::numeric_limits<int32_t>::min()))
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
-}
-
-}  // namespace
 
 void WeaponSo::Reflect(TypeBuilder<WeaponSo>& builder) {
     builder.Field("ID", &WeaponSo::ID)
@@ -44,7 +31,7 @@ void WeaponSo::Reflect(TypeBuilder<WeaponSo>& builder) {
 void WeaponSo::UpdateWeaponData() {
     if (WeaponUpgradable == nullptr) return;
     const double multiplier = static_cast<double>(RemoteManager::PlayerDamageMultiplier);
-    Damage = TruncateToInt32(WeaponUpgradable->CurrentValue() * multiplier);
+    Damage = Mathf::DoubleToIntSaturating(WeaponUpgradable->CurrentValue() * multiplier);
 }
 
 float WeaponSo::FireInterval() const {

@@ -10,7 +10,7 @@ namespace halvorn {
 int32_t CapacityProviderMoneyStack::GetStackCapacity() const {
     if (BulletCarryCapacityData == nullptr || MoneyCarryCapacityData == nullptr) return 0;
     const double capacity = MoneyCarryCapacityData->GetValueOnLevel(BulletCarryCapacityData->Level());
-    return Mathf::FloatToIntSaturating(static_cast<float>(capacity));
+    return Mathf::DoubleToIntSaturating(capacity);
 }
 
 void CapacityProviderMoneyStack::OnCreate() {

@@ -11,7 +11,7 @@ namespace halvorn {
 int32_t CapacityProviderUpgradeData::GetStackCapacity() const {
     if (CarryOnlyOneBullet != nullptr && CarryOnlyOneBullet->Value()) return 1;
     if (UpgradeData == nullptr) return 0;
-    return Mathf::FloatToIntSaturating(static_cast<float>(UpgradeData->CurrentValue()));
+    return Mathf::DoubleToIntSaturating(UpgradeData->CurrentValue());
 }
 
 void CapacityProviderUpgradeData::OnCreate() {

@@ -1,8 +1,6 @@
 #include "game/economy/upgrades/UpgradeableRowUI.h"
 
-#include <cmath>
-#include <limits>
-
+#include "engine/core/Math.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -16,16 +14,6 @@
 namespace halvorn {
 
 namespace {
-
-// Prices are doubles that may exceed any wallet; truncated the way a price is read everywhere else.
-int32_t TruncateToInt32(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(std::numeric_limits<int32_t>::max()))
-        return std::numeric_limits<int32_t>::max();
-    if (value <= static_cast<double>(std::numeric_limits<int32_t>::min()))
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
-}
 
 void ShowIf(const Ref<GameObject>& object, bool shown) {
     if (GameObject* target = object.Get()) target->SetActive(shown);
@@ -62,7 +50,7 @@ void UpgradeableRowUI::SetData(UpgradableSo* data, float costMultiplier) {
 
 int32_t UpgradeableRowUI::GetCost() const {
     if (_upgradeData == nullptr) return 0;
-    return TruncateToInt32(_upgradeData->UpgradeCost() * static_cast<double>(_costMultiplier));
+    return Mathf::DoubleToIntSaturating(_upgradeData->UpgradeCost() * static_cast<double>(_costMultiplier));
 }
 
 void UpgradeableRowUI::BuySuccessful() {

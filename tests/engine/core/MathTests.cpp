@@ -106,7 +106,10 @@ TEST(MathfTest, FloatToIntSaturatingTruncatesTowardZeroWithinTheIntRange) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Mathf::FloatToIntSaturating(c.value), c.expected) << c.value;
+        EXPECT_EQ(Mathf::DoubleToIntSaturating(c.value), c.expected) << c.value;
     }
+    EXPECT_EQ(Mathf::DoubleToIntSaturating(2147483647.0), INT_MAX_VALUE);
+    EXPECT_EQ(Mathf::DoubleToIntSaturating(2147483646.9), 2147483646);
     EXPECT_EQ(Mathf::FloorToInt(-0.5f), -1);
     EXPECT_EQ(Mathf::CeilToInt(-0.5f), 0);
     EXPECT_EQ(Mathf::FloorToInt(1e20f), INT_MAX_VALUE);
