@@ -2,6 +2,7 @@
 
 #include "engine/reflect/RegisterEngineTypes.h"
 #include "game/agents/RegisterAgentTypes.h"
+#include "game/agents/enemies/RegisterEnemyTypes.h"
 #include "game/economy/RegisterEconomyTypes.h"
 #include "game/framework/RegisterFrameworkTypes.h"
 #include "game/player/RegisterPlayerTypes.h"
@@ -21,6 +22,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterEconomyTypes(registry);
     RegisterPlayerTypes(registry);
     RegisterWeaponTypes(registry);
+    RegisterEnemyTypes(registry);
 }
 
 }  // namespace halvorn

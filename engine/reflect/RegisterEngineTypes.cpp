@@ -15,9 +15,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RichTextLabel.h"
+#include "engine/render/RegisterRenderTypes.h"
+#include "engine/ui/RegisterUiTypes.h"
 
 namespace halvorn {
 
@@ -64,9 +63,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<AnimatorController>("AnimatorController");
     registry.Register<Animator>("Animator");
 
-    registry.Register<RichTextLabel>("RichTextLabel");
-    registry.Register<Image>("Image");
-    registry.Register<Button>("Button");
+    RegisterRenderTypes(registry);
+    RegisterUiTypes(registry);
 }
 
 }  // namespace halvorn
