@@ -15,8 +15,10 @@
 #include "game/player/PlayerAnimatorCurrentWeaponSetter.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerHealthBarDisable.h"
+#include "game/player/PlayerHealthBarFollower.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerRotateController.h"
+#include "game/player/PlayerShield.h"
 #include "game/player/RagdollController.h"
 #include "game/player/ReturnToBaseOnDeath.h"
 #include "game/player/SwerveInput.h"
@@ -68,6 +70,8 @@ void RegisterPlayerTypes(TypeRegistry& registry) {
     registry.Register<PlayerHealth>("PlayerHealth");
     registry.Register<HealthBarController>("HealthBarController");
     registry.Register<PlayerHealthBarDisable>("PlayerHealthBarDisable");
+    registry.Register<PlayerHealthBarFollower>("PlayerHealthBarFollower");
+    registry.Register<PlayerShield>("PlayerShield");
     registry.Register<ReturnToBaseOnDeath>("ReturnToBaseOnDeath");
     registry.Register<PlayerAnimatorCurrentWeaponSetter>("PlayerAnimatorCurrentWeaponSetter");
     registry.Register<PlayerAnimationController>("PlayerAnimationController");

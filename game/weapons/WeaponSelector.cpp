@@ -25,7 +25,8 @@ void WeaponSelector::Reflect(TypeBuilder<WeaponSelector>& builder) {
         .Field("LatestValidatedWeapon", &WeaponSelector::LatestValidatedWeapon)
         .Field("DefaultWeapon", &WeaponSelector::DefaultWeapon)
         .Operation("ActivateCurrentlySelectedWeapon", &WeaponSelector::ActivateCurrentlySelectedWeapon)
-        .Operation("SetActiveCurrentWeapon", &WeaponSelector::SetActiveCurrentWeapon);
+        .Operation("SetActiveCurrentWeapon", &WeaponSelector::SetActiveCurrentWeapon)
+        .Operation("EquipWeapon", &WeaponSelector::EquipWeapon);
 }
 
 int32_t WeaponSelector::IndexOf(const UpgradableSo* weapon) const {
@@ -94,6 +95,22 @@ void WeaponSelector::SetActiveCurrentWeapon(bool flag) {
         if (FireControllerCore* controller = weapon->WeaponFireController.Get()) controller->SetActive(flag);
     }
     OnActivityChanged.Invoke(flag);
+}
+
+void WeaponSelector::EquipWeapon(int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= Weapons.size()) {
+        Log::Error("EquipWeapon " + std::to_string(index) + " is outside the " +
+                       std::to_string(Weapons.size()) + " Weapons",
+                   GetGameObject().Name());
+        return;
+    }
+    UpgradableSo* weapon = Weapons[static_cast<size_t>(index)].WeaponData;
+    if (CurrentlySelectedWeapon != nullptr) CurrentlySelectedWeapon->SetValue(weapon);
+    if (LatestValidatedWeapon != nullptr) LatestValidatedWeapon->SetValue(weapon);
+    const bool wasActive = _isWeaponActive;
+    SetActiveCurrentWeapon(false);
+    ActivateCurrentlySelectedWeapon();
+    SetActiveCurrentWeapon(wasActive);
 }
 
 const Transform* WeaponSelector::CurrentTarget() const {

@@ -38,6 +38,10 @@ public:
     bool IsWeaponActive() const { return _isWeaponActive; }
     void ActivateCurrentlySelectedWeapon();
     void SetActiveCurrentWeapon(bool flag);
+    // Chooses and equips Weapons[index] at once, as the developer panel does to try each weapon. Unlike a
+    // choice in the weapon panel, the firing switch goes with the player's hand to the new weapon. An index
+    // outside Weapons is logged and changes nothing.
+    void EquipWeapon(int32_t index);
     // The position of the weapon in Weapons; 0 for one that is not there.
     int32_t IndexOf(const UpgradableSo* weapon) const;
 
