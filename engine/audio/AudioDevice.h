@@ -33,6 +33,7 @@ public:
     virtual void FadeOutMusic(float seconds) = 0;
     virtual bool IsMusicPlaying(int32_t musicId) const = 0;
 
+    // Until the first call, positional sounds are heard from the origin, facing +z.
     virtual void SetListener(Vector3 position, Quaternion rotation) = 0;
     virtual bool HasListener() const = 0;
 
@@ -61,7 +62,7 @@ public:
     };
     // Sounds that played; a muted sound does not play.
     std::vector<PlayedSound> Sounds;
-    // Music ids as they were started (played or faded in), -1 for each stop or fade-out, in call order.
+    // Music ids as they were asked to play or fade in, -1 for each stop or fade-out, in call order.
     std::vector<int32_t> Music;
 
     void PlaySound(int32_t soundId, std::optional<Vector3> position) override;
