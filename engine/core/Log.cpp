@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace halvorn {
@@ -8,6 +9,10 @@ namespace {
 
 struct LogState {
     LogCapture* InnermostCapture = nullptr;
+#if HALVORN_DEV_FEATURES
+    std::vector<LogListener*> Listeners;
+    bool InListener = false;
+#endif
     bool Silenced = false;
 };
 
@@ -47,6 +52,15 @@ std::string Log::FormatLine(LogLevel level, std::string_view message, std::strin
 
 void Log::Write(LogLevel level, std::string_view message, std::string_view context) {
     LogState& state = State();
+#if HALVORN_DEV_FEATURES
+    if (!state.Listeners.empty() && !state.InListener) {
+        const LogEntry entry{level, std::string(message), std::string(context)};
+        state.InListener = true;
+        // By index: a listener made or ended inside a call changes the list under the loop.
+        for (size_t i = 0; i < state.Listeners.size(); ++i) state.Listeners[i]->_onEntry(entry);
+        state.InListener = false;
+    }
+#endif
     if (state.InnermostCapture != nullptr) {
         state.InnermostCapture->_entries.push_back(
             LogEntry{level, std::string(message), std::string(context)});
@@ -86,6 +100,17 @@ LogCapture::~LogCapture() {
         }
     }
 }
+
+#if HALVORN_DEV_FEATURES
+LogListener::LogListener(std::function<void(const LogEntry&)> onEntry) : _onEntry(std::move(onEntry)) {
+    State().Listeners.push_back(this);
+}
+
+LogListener::~LogListener() {
+    std::vector<LogListener*>& listeners = State().Listeners;
+    listeners.erase(std::remove(listeners.begin(), listeners.end(), this), listeners.end());
+}
+#endif
 
 bool LogCapture::Contains(std::string_view text) const {
     for (const LogEntry& entry : _entries) {

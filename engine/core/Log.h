@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,5 +62,24 @@ private:
     std::vector<LogEntry> _entries;
     LogCapture* _outer = nullptr;
 };
+
+#if HALVORN_DEV_FEATURES
+// While alive, sees every entry as it is written, whether it then goes to stderr, into a capture or
+// nowhere (silenced): the developer panel's log view listens this way. Listeners are called in the order
+// they were made. An entry written from inside a listener reaches stderr or the capture, not the listeners,
+// so that a listener that logs cannot loop.
+class LogListener {
+public:
+    explicit LogListener(std::function<void(const LogEntry&)> onEntry);
+    ~LogListener();
+    LogListener(const LogListener&) = delete;
+    LogListener& operator=(const LogListener&) = delete;
+
+private:
+    friend class Log;
+
+    std::function<void(const LogEntry&)> _onEntry;
+};
+#endif
 
 }  // namespace halvorn

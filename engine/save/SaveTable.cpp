@@ -1,5 +1,6 @@
 #include "engine/save/SaveTable.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <string>
@@ -132,6 +133,23 @@ int32_t SaveTable::GetIntInRange(std::string_view key, int32_t defaultValue, int
 
 bool SaveTable::HasKey(std::string_view key) const {
     return Find(key) != nullptr;
+}
+
+std::vector<std::string> SaveTable::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(_entries.size());
+    for (const auto& entry : _entries) keys.push_back(entry.first);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+std::optional<SaveValueType> SaveTable::TypeOf(std::string_view key) const {
+    const Value* value = Find(key);
+    if (value == nullptr) return std::nullopt;
+    if (std::holds_alternative<int32_t>(*value)) return SaveValueType::Int;
+    if (std::holds_alternative<float>(*value)) return SaveValueType::Float;
+    if (std::holds_alternative<bool>(*value)) return SaveValueType::Bool;
+    return std::nullopt;
 }
 
 void SaveTable::DeleteKey(std::string_view key) {

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -54,6 +56,11 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
+
+    // Every key with a row, sorted: for developer tools that show the whole namespace.
+    std::vector<std::string> Keys() const;
+    // The type a key holds; empty for a missing key or a row this game cannot read.
+    std::optional<SaveValueType> TypeOf(std::string_view key) const;
 
 private:
     friend class SaveStore;

@@ -1,0 +1,91 @@
+#include "engine/devui/FieldEditor.h"
+
+#if HALVORN_DEV_FEATURES
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/ContentReport.h"
+#include "engine/assets/JsonDocument.h"
+#include "engine/reflect/ContentContext.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+
+namespace halvorn {
+
+namespace {
+
+bool IsWrittenPiecewise(std::string_view typeName) {
+    return typeName.starts_with("list of") || typeName == "record" || typeName == "response list";
+}
+
+// Null only if even the text as a quoted string does not parse, which quoting rules out.
+std::shared_ptr<const JsonDocument> ParseEdit(std::string_view text) {
+    if (auto parsed = JsonDocument::Parse(text)) return std::move(parsed).value();
+    // Bytes that are not UTF-8 become replacement characters instead of an exception.
+    const std::string quoted =
+        nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return JsonDocument::Parse(quoted).value();
+}
+
+std::string Messages(const ContentReport& report) {
+    std::string text;
+    for (const ContentProblem& problem : report.Problems()) {
+        if (!text.empty()) text += "; ";
+        text += problem.Message;
+    }
+    return text;
+}
+
+}  // namespace
+
+FieldEditor::FieldEditor(const TypeRegistry& registry, AssetDatabase& assets, const ProjectSettings* settings)
+    : _registry(&registry), _assets(&assets), _settings(settings) {}
+
+FieldEditor::AppliedKey FieldEditor::KeyOf(const Component& component, std::string_view field) {
+    const HandleId handle = component.GetHandleId();
+    return {handle.Index, handle.Generation, std::string(field)};
+}
+
+std::vector<FieldView> FieldEditor::Fields(const Component& component) const {
+    std::vector<FieldView> views;
+    const TypeInfo* type = _registry->TypeOf(component);
+    if (type == nullptr) return views;
+    views.reserve(type->Fields().size());
+    for (const FieldInfo& field : type->Fields()) {
+        FieldView view{field.Name, field.TypeName, !IsWrittenPiecewise(field.TypeName)};
+        if (auto applied = _applied.find(KeyOf(component, field.Name)); applied != _applied.end())
+            view.LastApplied = applied->second;
+        views.push_back(std::move(view));
+    }
+    return views;
+}
+
+Status FieldEditor::Apply(Component& component, std::string_view fieldName, std::string_view text) {
+    const TypeInfo* type = _registry->TypeOf(component);
+    if (type == nullptr) return Status::Error("the component's type is not registered");
+    const FieldInfo* field = type->FindField(fieldName);
+    if (field == nullptr)
+        return Status::Error(type->Name() + " has no field '" + std::string(fieldName) + "'");
+    if (IsWrittenPiecewise(field->TypeName))
+        return Status::Error(field->Name + " is a " + field->TypeName +
+                             ": lists, records and response lists are edited in the content files");
+
+    const std::shared_ptr<const JsonDocument> document = ParseEdit(text);
+    if (!document) return Status::Error("the text cannot be read as a value");
+    ContentReport report;
+    ContentContext context(*_registry, *_assets, _settings, report);
+    context.Where().ObjectPath = component.GetGameObject().Name();
+    context.Where().Component = type->Name();
+    context.Where().Field = field->Name;
+    field->Read(static_cast<void*>(&component), document->Root(), context);
+    // Setters and references finish here; a property whose value was refused is never set.
+    context.RunDeferred();
+    if (!report.Empty()) return Status::Error(Messages(report));
+    _applied[KeyOf(component, field->Name)] = std::string(text);
+    return Status::Ok();
+}
+
+}  // namespace halvorn
+
+#endif

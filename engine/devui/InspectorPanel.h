@@ -1,0 +1,47 @@
+#pragma once
+
+#if HALVORN_DEV_FEATURES
+
+#include <array>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/core/Ref.h"
+
+namespace halvorn {
+
+class Component;
+class FieldEditor;
+class GameObject;
+class TypeRegistry;
+class World;
+
+// The object tree (names, active flags, layers) and, for the selected object, its node and each
+// component with its reflected fields, editable through the field editor.
+class InspectorPanel {
+public:
+    bool Open = true;
+
+    void Draw(World& world, const TypeRegistry& registry, FieldEditor& editor);
+    void Select(GameObject& object);
+
+private:
+    struct FieldEdit {
+        std::array<char, 256> Text{};
+        std::string Problem;
+        bool Filled = false;
+    };
+    using FieldKey = std::tuple<uint32_t, uint32_t, std::string>;
+
+    void DrawTree(World& world);
+    void DrawSelection(GameObject& object, const TypeRegistry& registry, FieldEditor& editor);
+    void DrawComponent(Component& component, const TypeRegistry& registry, FieldEditor& editor);
+
+    Ref<GameObject> _selected;
+    std::map<FieldKey, FieldEdit> _edits;
+};
+
+}  // namespace halvorn
+
+#endif
