@@ -1,5 +1,6 @@
 #include "app/AutoplayBot.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/input/Input.h"

@@ -29,6 +29,7 @@
 #include "engine/services/DesktopNotificationService.h"
 #include "engine/services/ScriptedAdWrapper.h"
 #include "game/RegisterGameTypes.h"
+#include "game/services/AdHandler.h"
 
 namespace halvorn {
 
@@ -96,6 +97,7 @@ int RunHeadless(const HeadlessRunOptions& options) {
     const ContentSource content = ContentSource::FromDirectory(options.ContentFolder);
     ContentReport report;
     const ProjectSettings settings = LoadProjectSettings(content, registry, report);
+    AdHandler::SetServiceSettings(settings.Services);
 
     RunReport summary;
     const auto started = Clock::now();

@@ -17,6 +17,7 @@
 #include "game/economy/resources/InventoryElement.h"
 #include "game/economy/unlock/UnlockArea.h"
 #include "game/economy/unlock/UnlockableSo.h"
+#include "game/services/AdHandler.h"
 
 namespace halvorn {
 namespace {
@@ -38,11 +39,16 @@ protected:
     Base1Content() {
         RegisterGameTypes(registry);
         settings = LoadProjectSettings(source, registry, report);
+        // As the game does before any scene: the advert service needs the project's keys.
+        _servicesBefore = AdHandler::SetServiceSettings(settings.Services);
         world.emplace(WorldSettings{.FixedDeltaTime = settings.FixedStep});
         world->AddModule<PhysicsWorld>(*world, PhysicsSettingsOf(settings));
         ContentLoader(*world, registry, &settings).LoadLibrary(source, report);
     }
-    void TearDown() override { world.reset(); }
+    void TearDown() override {
+        world.reset();
+        AdHandler::SetServiceSettings(_servicesBefore);
+    }
 
     void LoadScene(int buildIndex) {
         const std::string file(settings.SceneFile(buildIndex));
@@ -52,6 +58,9 @@ protected:
         for (float passed = 0; passed < seconds; passed += FRAME) world->Tick(FRAME);
     }
     bool IsActive(const std::string& name) const { return world->FindObject(name) != nullptr; }
+
+private:
+    ServiceSettings _servicesBefore;
 };
 
 TEST_F(Base1Content, TheStartupAndBaseScenesLoadAndRunWithoutAProblem) {
