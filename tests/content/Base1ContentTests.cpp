@@ -58,6 +58,13 @@ protected:
         for (float passed = 0; passed < seconds; passed += FRAME) world->Tick(FRAME);
     }
     bool IsActive(const std::string& name) const { return world->FindObject(name) != nullptr; }
+    std::string Logged() const {
+        std::string lines;
+        for (const LogEntry& entry : log.Entries()) {
+            lines += Log::FormatLine(entry.Level, entry.Message, entry.Context) + "\n";
+        }
+        return lines;
+    }
 
 private:
     ServiceSettings _servicesBefore;
@@ -69,8 +76,8 @@ TEST_F(Base1Content, TheStartupAndBaseScenesLoadAndRunWithoutAProblem) {
         LoadScene(scene);
         Seconds(3);
         EXPECT_TRUE(report.Empty()) << report.ToString();
-        EXPECT_EQ(log.Count(LogLevel::Error), 0);
-        EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << Logged();
+        EXPECT_EQ(log.Count(LogLevel::Warning), 0) << Logged();
         world->UnloadScene();
     }
 }
@@ -115,7 +122,7 @@ TEST_F(Base1Content, BoughtAreasComeBackOnTheNextStart) {
     }
     EXPECT_FALSE(IsActive("Turret4"));
     EXPECT_FALSE(IsActive("PlayerUpgradePad"));
-    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << Logged();
 }
 
 }  // namespace
