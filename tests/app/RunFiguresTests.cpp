@@ -19,9 +19,12 @@ TEST(FrameTimes, GivesTheMedianThe99thPercentileAndTheLongestFrame) {
     std::vector<double> hundred;
     for (int i = 100; i >= 1; --i) hundred.push_back(i);  // out of order on purpose
     const Case cases[] = {
-        {{}, 0, {0, 0, 0}},          {{4.0}, 0, {4, 4, 4}},          {{1, 2, 3, 4}, 0, {2, 4, 4}},
-        {hundred, 0, {50, 99, 100}}, {{100, 1, 2, 3}, 1, {2, 3, 3}},  // a window leaves the earlier frames
-                                                                      // out
+        {{}, 0, {0, 0, 0}},
+        {{4.0}, 0, {4, 4, 4}},
+        {{1, 2, 3, 4}, 0, {2, 4, 4}},
+        {hundred, 0, {50, 99, 100}},
+        {{100, 1, 2, 3}, 1, {2, 3, 3}},  // a window leaves the earlier frames
+                                         // out
         {{1, 2}, 5, {0, 0, 0}},
     };
     for (const Case& test : cases) {
