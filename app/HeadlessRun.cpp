@@ -5,22 +5,39 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 
+#include "app/AutoplayBot.h"
+#include "app/FrameTimes.h"
+#include "app/LogTally.h"
+#include "app/PlayProgress.h"
+#include "app/RunReport.h"
+#include "app/StartupSceneLoader.h"
+#include "engine/assets/ContentLoader.h"
+#include "engine/assets/ContentSource.h"
+#include "engine/assets/ProjectPhysicsSettings.h"
+#include "engine/assets/ProjectSettings.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavModule.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/services/AdCallbackPump.h"
 #include "engine/services/AnalyticsLog.h"
 #include "engine/services/AnalyticsUploader.h"
 #include "engine/services/DesktopNotificationService.h"
 #include "engine/services/ScriptedAdWrapper.h"
+#include "game/RegisterGameTypes.h"
+#include "game/services/AdHandler.h"
 
 namespace halvorn {
 
 namespace {
 
 constexpr double DEFAULT_SECONDS = 10.0;
+constexpr double DEFAULT_AUTOPLAY_SECONDS = 180.0;
+constexpr double PROGRESS_INTERVAL = 30.0;
 constexpr float FIXED_FRAME = 1.0f / 60.0f;
 // Automated play watches every advert it asks for to the end, after about as long as a real one takes.
 constexpr float HEADLESS_ADVERT_SECONDS = 3.0f;
@@ -33,9 +50,27 @@ extern "C" void RequestQuit(int) {
     g_quitRequested = true;
 }
 
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void PrintProgress(World& world, PlayProgress& progress, const FrameTimes& times, size_t firstFrame) {
+    const FrameTimes::Figures figures = times.Since(firstFrame);
+    std::printf(
+        "[%6.1f s] money=%lld collected=%lld areas_unlocked=%d/%d frame_ms p50=%.3f p99=%.3f max=%.3f\n",
+        world.GetTime().GameTime(), static_cast<long long>(progress.Money()),
+        static_cast<long long>(progress.MoneyCollected()), progress.AreasUnlocked(), progress.AreaCount(),
+        figures.P50, figures.P99, figures.Max);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int RunHeadless(const HeadlessRunOptions& options) {
+    // Declared first, so that it still counts what the world reports while it is torn down.
+    LogTally log;
     // Declared before the world, so that what its objects report while it is torn down is still kept.
     std::unique_ptr<AnalyticsLog> analytics = AnalyticsLog::Open(AnalyticsLog::FileIn(options.SaveDirectory));
     std::unique_ptr<AnalyticsUploader> uploader;
@@ -56,43 +91,96 @@ int RunHeadless(const HeadlessRunOptions& options) {
         .Available = true, .Result = RewardedAdResult::Finished, .DelaySeconds = HEADLESS_ADVERT_SECONDS};
     ScopedService<AdWrapper> useAdverts(adverts);
 
-    World world(WorldSettings{.Seed = options.Seed});
-    world.SetSaveStore(SaveStore::OpenInDirectory(options.SaveDirectory));
-    world.AddModule<PhysicsWorld>(world);
-    world.AddModule<NavModule>(world);
-    world.AddModule<AdCallbackPump>(world);
+    // The registry, the settings and the content outlive the world: its templates keep using them.
+    TypeRegistry registry;
+    RegisterGameTypes(registry);
+    const ContentSource content = ContentSource::FromDirectory(options.ContentFolder);
+    ContentReport report;
+    const ProjectSettings settings = LoadProjectSettings(content, registry, report);
+    AdHandler::SetServiceSettings(settings.Services);
 
-    // A frame count wins over seconds; without either the run lasts DEFAULT_SECONDS of game time.
-    const double seconds = options.Seconds > 0 ? options.Seconds : DEFAULT_SECONDS;
-    std::signal(SIGINT, RequestQuit);
-    std::signal(SIGTERM, RequestQuit);
-    auto more = [&] {
-        if (g_quitRequested) return false;
-        if (options.Frames > 0) return world.GetTime().FrameCount() < static_cast<uint64_t>(options.Frames);
-        return world.GetTime().GameTime() + 1e-9 < seconds;
-    };
-
-    using Clock = std::chrono::steady_clock;
+    RunReport summary;
     const auto started = Clock::now();
-    auto last = started;
-    while (more()) {
-        float delta = FIXED_FRAME;
-        if (!options.FixedFrameTime) {
-            auto now = Clock::now();
-            // Headless frames take microseconds; a measured time would make the game crawl, so a
-            // measured frame is never shorter than the fixed one.
-            delta = std::max(FIXED_FRAME, std::chrono::duration<float>(now - last).count());
-            last = now;
-        }
-        world.Tick(delta);
-        if (uploader) uploader->WriteNotes();
-    }
-    world.NotifyApplicationQuit();
-    const double wall = std::chrono::duration<double>(Clock::now() - started).count();
+    FrameTimes times;
+    {
+        World world(WorldSettings{.Seed = options.Seed,
+                                  .FixedDeltaTime = settings.FixedStep,
+                                  .MaximumDeltaTime = settings.MaximumDeltaTime});
+        world.SetSaveStore(SaveStore::OpenInDirectory(options.SaveDirectory));
+        world.AddModule<PhysicsWorld>(world, PhysicsSettingsOf(settings));
+        world.AddModule<NavModule>(world);
+        world.AddModule<AdCallbackPump>(world);
+        ContentLoader(world, registry, &settings).LoadLibrary(content, report);
+        report.WriteToLog();
+        SceneManager& scenes = world.AddModule<SceneManager>(world, registry, settings, content);
+        StartupSceneLoader startup(world, scenes);
+        startup.Begin();
+        PlayProgress progress(world);
+        std::optional<AutoplayBot> bot;
+        if (options.Autoplay) bot.emplace(world);
 
-    std::printf("halvorn headless: frames=%llu game_seconds=%.2f objects=%zu seed=%llu wall_ms=%.1f\n",
-                static_cast<unsigned long long>(world.GetTime().FrameCount()), world.GetTime().GameTime(),
-                world.ObjectCount(), static_cast<unsigned long long>(options.Seed), wall * 1000.0);
+        // A frame count wins over seconds; without either the run lasts the default of its kind.
+        const double seconds = options.Seconds > 0 ? options.Seconds
+                               : options.Autoplay  ? DEFAULT_AUTOPLAY_SECONDS
+                                                   : DEFAULT_SECONDS;
+        const bool fixedFrames = options.FixedFrameTime || options.Autoplay;
+        std::signal(SIGINT, RequestQuit);
+        std::signal(SIGTERM, RequestQuit);
+        auto more = [&] {
+            if (g_quitRequested) return false;
+            if (options.Frames > 0)
+                return world.GetTime().FrameCount() < static_cast<uint64_t>(options.Frames);
+            return world.GetTime().GameTime() + 1e-9 < seconds;
+        };
+
+        auto last = started;
+        double nextProgress = PROGRESS_INTERVAL;
+        size_t progressFrom = 0;
+        while (more()) {
+            float delta = FIXED_FRAME;
+            if (!fixedFrames) {
+                auto now = Clock::now();
+                // Headless frames take microseconds; a measured time would make the game crawl, so a
+                // measured frame is never shorter than the fixed one.
+                delta = std::max(FIXED_FRAME, std::chrono::duration<float>(now - last).count());
+                last = now;
+            }
+            if (bot) bot->BeforeFrame();
+            const auto frameStart = Clock::now();
+            world.Tick(delta);
+            times.Add(MillisecondsSince(frameStart));
+            startup.AfterFrame();
+            progress.AfterFrame();
+            log.Drain();
+            if (uploader) uploader->WriteNotes();
+            if (world.GetTime().GameTime() + 1e-9 >= nextProgress) {
+                PrintProgress(world, progress, times, progressFrom);
+                progressFrom = times.Count();
+                nextProgress += PROGRESS_INTERVAL;
+            }
+        }
+        world.NotifyApplicationQuit();
+        summary.Frames = world.GetTime().FrameCount();
+        summary.GameSeconds = world.GetTime().GameTime();
+        summary.MoneyCollected = progress.MoneyCollected();
+        summary.Money = progress.Money();
+        summary.AreasUnlocked = progress.AreasUnlocked();
+        summary.AreaCount = progress.AreaCount();
+    }
+    log.Drain();
+    summary.WallSeconds = MillisecondsSince(started) / 1000.0;
+    summary.FrameMilliseconds = times.All();
+    summary.LogErrors = log.Errors();
+    summary.LogWarnings = log.Warnings();
+
+    std::printf("%s\n", summary.SummaryLine().c_str());
+    if (options.ReportFile) {
+        const Status written = summary.WriteJson(*options.ReportFile);
+        if (!written) {
+            std::fprintf(stderr, "halvorn: the report was not written: %s\n", written.error().c_str());
+            return 1;
+        }
+    }
     return 0;
 }
 

@@ -1,10 +1,12 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
 
+#include "app/ContentFolder.h"
 #include "app/HeadlessRun.h"
 #include "engine/assets/ContentValidator.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -25,6 +27,11 @@ int Validate(const std::string& directory) {
     return problems == 0 ? 0 : 1;
 }
 
+// A desktop session has a display server to open a window on; a server, a container or CI has none.
+bool HasDisplay() {
+    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
 int DumpAnalytics(const std::filesystem::path& saveDirectory) {
     const halvorn::Status dumped =
         halvorn::AnalyticsLogReader::Dump(halvorn::AnalyticsLog::FileIn(saveDirectory), std::cout);
@@ -42,6 +49,8 @@ int main(int argc, char** argv) {
     std::optional<std::string> saveDirectory;
     std::optional<std::string> remoteConfig;
     bool analyticsDump = false;
+    std::optional<std::string> contentFolder;
+    std::optional<std::string> reportFile;
 
     CLI::App app{"Halvorn: an action-idle base-defence game.", "halvorn"};
     app.add_flag("--headless", headless, "Run without a window (the default where there is no display)");
@@ -49,6 +58,13 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     app.add_option("--seconds", options.Seconds, "Seconds of game time to run, then exit")
         ->check(CLI::PositiveNumber);
+    app.add_flag("--autoplay", options.Autoplay,
+                 "Play with the automated player, in frames of exactly 1/60 s (180 s of game by default; "
+                 "the default without a display)");
+    app.add_option("--report", reportFile, "Write the summary of a headless run to this JSON file");
+    app.add_option(
+        "--assets", contentFolder,
+        "The content folder (default: ./assets, else the assets folder of the executable's checkout)");
     app.add_option("--seed", options.Seed, "Seed of the world's random numbers");
     app.add_flag("--fixed-dt", options.FixedFrameTime,
                  "Advance every frame by exactly 1/60 s instead of the measured frame time");
@@ -83,7 +99,17 @@ int main(int argc, char** argv) {
     // Remote tuning is read before any world exists: the managers read it when they are created.
     halvorn::RemoteConfig::SetCurrent(
         halvorn::RemoteConfigLoader::FromCommandLine(remoteConfig, options.SaveDirectory));
-    // There is no window yet, so every run is headless for now.
-    (void)headless;
+    auto content = halvorn::FindContentFolder(
+        contentFolder ? std::optional<std::filesystem::path>(*contentFolder) : std::nullopt);
+    if (!content) {
+        std::fprintf(stderr, "halvorn: %s\n", content.error().c_str());
+        return EXIT_USAGE;
+    }
+    options.ContentFolder = content.value();
+    if (reportFile) options.ReportFile = *reportFile;
+    // There is no window yet, so every run is headless for now. Without a display and without a length
+    // asked for, the game plays itself for its default length.
+    const bool lengthAsked = app.count("--frames") > 0 || app.count("--seconds") > 0;
+    if (!headless && !HasDisplay() && !lengthAsked) options.Autoplay = true;
     return halvorn::RunHeadless(options);
 }

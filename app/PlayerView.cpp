@@ -1,0 +1,48 @@
+#include "app/PlayerView.h"
+
+#include "engine/scene/World.h"
+#include "game/economy/resources/InventoryElement.h"
+#include "game/economy/stacks/StackArea.h"
+#include "game/economy/stacks/StackToInventoryTransfer.h"
+#include "game/player/carrying/PlayerCollider.h"
+
+namespace halvorn {
+
+StackToInventoryTransfer* PlayerView::Delivery() {
+    if (StackToInventoryTransfer* known = _delivery.Get()) return known;
+    PlayerCollider* player = _world->FindFirstObjectOfType<PlayerCollider>();
+    StackToInventoryTransfer* delivery =
+        player != nullptr ? player->GetGameObject().GetComponent<StackToInventoryTransfer>() : nullptr;
+    if (delivery != nullptr) _delivery = delivery->Handle<StackToInventoryTransfer>();
+    return delivery;
+}
+
+std::optional<Vector3> PlayerView::Position() {
+    StackToInventoryTransfer* delivery = Delivery();
+    if (delivery == nullptr) return std::nullopt;
+    return delivery->GetTransform().Position();
+}
+
+StackArea* PlayerView::MoneyPile() {
+    StackToInventoryTransfer* delivery = Delivery();
+    return delivery != nullptr ? delivery->StackController.Get() : nullptr;
+}
+
+const ResourceSo* PlayerView::Money() {
+    StackToInventoryTransfer* delivery = Delivery();
+    return delivery != nullptr ? delivery->ResourceData : nullptr;
+}
+
+InventoryElement* PlayerView::Wallet() {
+    if (InventoryElement* known = _wallet.Get()) return known;
+    const ResourceSo* money = Money();
+    if (money == nullptr) return nullptr;
+    for (InventoryElement* element : _world->FindObjectsOfType<InventoryElement>()) {
+        if (element->Data != money) continue;
+        _wallet = element->Handle<InventoryElement>();
+        return element;
+    }
+    return nullptr;
+}
+
+}  // namespace halvorn

@@ -1,0 +1,47 @@
+#include "app/RunReport.h"
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace halvorn {
+
+std::string RunReport::SummaryLine() const {
+    char line[512];
+    std::snprintf(
+        line, sizeof line,
+        "halvorn headless: frames=%llu game_seconds=%.2f wall_seconds=%.2f frame_ms p50=%.3f p99=%.3f "
+        "max=%.3f money_collected=%lld money=%lld areas_unlocked=%d/%d log_errors=%d log_warnings=%d",
+        static_cast<unsigned long long>(Frames), GameSeconds, WallSeconds, FrameMilliseconds.P50,
+        FrameMilliseconds.P99, FrameMilliseconds.Max, static_cast<long long>(MoneyCollected),
+        static_cast<long long>(Money), AreasUnlocked, AreaCount, LogErrors, LogWarnings);
+    return line;
+}
+
+std::string RunReport::ToJson() const {
+    const nlohmann::json report = {
+        {"frames", Frames},
+        {"game_seconds", GameSeconds},
+        {"wall_seconds", WallSeconds},
+        {"frame_ms",
+         {{"p50", FrameMilliseconds.P50}, {"p99", FrameMilliseconds.P99}, {"max", FrameMilliseconds.Max}}},
+        {"money_collected", MoneyCollected},
+        {"money", Money},
+        {"areas_unlocked", AreasUnlocked},
+        {"area_count", AreaCount},
+        {"log_errors", LogErrors},
+        {"log_warnings", LogWarnings},
+    };
+    return report.dump(2) + "\n";
+}
+
+Status RunReport::WriteJson(const std::filesystem::path& file) const {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) return Status::Error("cannot open " + file.string() + " for writing");
+    out << ToJson();
+    out.close();
+    if (!out) return Status::Error("could not write all of " + file.string());
+    return Status::Ok();
+}
+
+}  // namespace halvorn

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "app/FrameTimes.h"
+#include "engine/core/Result.h"
+
+namespace halvorn {
+
+// What a headless run tells at its end, on one line and, when asked, as a JSON file.
+struct RunReport {
+    uint64_t Frames = 0;
+    double GameSeconds = 0.0;
+    double WallSeconds = 0.0;
+    FrameTimes::Figures FrameMilliseconds;  // simulation time per frame
+    int64_t MoneyCollected = 0;             // everything the wallet gained during the run
+    int64_t Money = 0;                      // what the wallet holds at the end
+    int AreasUnlocked = 0;                  // bought areas in the save, this run's and earlier ones'
+    int AreaCount = 0;                      // every area the content sells
+    int LogErrors = 0;
+    int LogWarnings = 0;
+
+    std::string SummaryLine() const;
+    std::string ToJson() const;
+    Status WriteJson(const std::filesystem::path& file) const;
+};
+
+}  // namespace halvorn

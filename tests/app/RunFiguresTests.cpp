@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+// The executable's sources are not a library the tests link, so the pieces of a run's figures are
+// compiled into the tests here, once.
+#include "app/FrameTimes.cpp"
+#include "app/RunReport.cpp"
+
+namespace halvorn {
+namespace {
+
+TEST(FrameTimes, GivesTheMedianThe99thPercentileAndTheLongestFrame) {
+    struct Case {
+        std::vector<double> Milliseconds;
+        size_t Since;
+        FrameTimes::Figures Expected;
+    };
+    std::vector<double> hundred;
+    for (int i = 100; i >= 1; --i) hundred.push_back(i);  // out of order on purpose
+    const Case cases[] = {
+        {{}, 0, {0, 0, 0}},
+        {{4.0}, 0, {4, 4, 4}},
+        {{1, 2, 3, 4}, 0, {2, 4, 4}},
+        {hundred, 0, {50, 99, 100}},
+        {{100, 1, 2, 3}, 1, {2, 3, 3}},  // a window leaves the earlier frames
+                                         // out
+        {{1, 2}, 5, {0, 0, 0}},
+    };
+    for (const Case& test : cases) {
+        FrameTimes times;
+        for (double value : test.Milliseconds) times.Add(value);
+        const FrameTimes::Figures figures = times.Since(test.Since);
+        EXPECT_DOUBLE_EQ(figures.P50, test.Expected.P50);
+        EXPECT_DOUBLE_EQ(figures.P99, test.Expected.P99);
+        EXPECT_DOUBLE_EQ(figures.Max, test.Expected.Max);
+    }
+}
+
+TEST(RunReport, WritesEveryFigureUnderItsKey) {
+    RunReport report;
+    report.Frames = 10800;
+    report.GameSeconds = 180;
+    report.FrameMilliseconds = {.P50 = 0.25, .P99 = 1.5, .Max = 4};
+    report.MoneyCollected = 1500;
+    report.AreasUnlocked = 5;
+    report.LogWarnings = 2;
+    const nlohmann::json json = nlohmann::json::parse(report.ToJson());
+    EXPECT_EQ(json["frames"], 10800);
+    EXPECT_EQ(json["game_seconds"], 180.0);
+    EXPECT_EQ(json["frame_ms"]["p99"], 1.5);
+    EXPECT_EQ(json["money_collected"], 1500);
+    EXPECT_EQ(json["areas_unlocked"], 5);
+    EXPECT_EQ(json["log_errors"], 0);
+    EXPECT_EQ(json["log_warnings"], 2);
+    EXPECT_TRUE(json.contains("wall_seconds"));
+}
+
+TEST(RunReport, NamesTheFileItCouldNotWrite) {
+    const Status written = RunReport{}.WriteJson("/no-such-folder/report.json");
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.error().find("/no-such-folder/report.json"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace halvorn
