@@ -1,6 +1,8 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/GameObject.h"
 
 namespace halvorn {
 
@@ -15,6 +17,20 @@ void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& builder) {
 void MeshRenderer::SetColor(const std::string& property, Color value) {
     _material.SetColor(property, value);
     if (property == "_BaseColor") BaseColor = value;
+}
+
+void MeshRenderer::SetBlendShapeWeight(int index, float weight) {
+    if (index < 0 || index >= BLEND_SHAPES) {
+        Log::Warning("blend shape " + std::to_string(index) + " does not exist; the weight is ignored",
+                     GetGameObject().Name());
+        return;
+    }
+    _blendShapeWeights[static_cast<size_t>(index)] =
+        Mathf::IsFinite(weight) ? Mathf::Clamp(weight, 0.0f, 100.0f) : 0.0f;
+}
+
+float MeshRenderer::GetBlendShapeWeight(int index) const {
+    return index >= 0 && index < BLEND_SHAPES ? _blendShapeWeights[static_cast<size_t>(index)] : 0.0f;
 }
 
 }  // namespace halvorn

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -30,8 +31,15 @@ public:
     const MaterialProperties& Material() const { return _material; }
     void SetColor(const std::string& property, Color value);
 
+    // Blend-shape weights (0..100) as the game writes them; shape 0 is drawn as the mesh drawn back in
+    // its middle (a bow string pulled, a puddle sagging).
+    void SetBlendShapeWeight(int index, float weight);
+    float GetBlendShapeWeight(int index) const;
+
 private:
+    static constexpr int BLEND_SHAPES = 4;
     MaterialProperties _material;
+    std::array<float, BLEND_SHAPES> _blendShapeWeights{};
 };
 
 }  // namespace halvorn
