@@ -13,7 +13,8 @@ class TypeBuilder;
 // without one is lit by DefaultDirection.
 class DirectionalLight : public Component {
 public:
-    Color LightColor{1.0f, 0.96f, 0.9f, 1.0f};
+    // With the default ambient, a surface facing the sun shows a little brighter than its own colour.
+    Color LightColor{0.8f, 0.78f, 0.72f, 1.0f};
     float Intensity = 1.0f;
     bool Shadows = true;
     // How much of the light a shadow takes away (0: none, 1: all of it).

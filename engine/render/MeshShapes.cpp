@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::array<std::string_view, static_cast<size_t>(Shape::Count)> NAMES = {
     "box", "rounded_box", "cylinder", "capsule", "sphere", "cone", "plane", "banknote", "bullet_box"};
-constexpr int ROUND_SEGMENTS = 16;
+constexpr int ROUND_SEGMENTS = 12;
 
 class Builder {
 public:
@@ -115,9 +115,8 @@ private:
 void BuildRoundedBox(Builder& builder) {
     constexpr float RADIUS = 0.15f;
     constexpr float INNER = 0.5f - RADIUS;
-    // Grid lines bunched at the edges, where the rounding is.
-    constexpr std::array<float, 6> GRID = {-0.5f, -0.5f + RADIUS * 0.35f, -INNER,
-                                           INNER, 0.5f - RADIUS * 0.35f,  0.5f};
+    // Each face is its flat middle and a bevel strip to each edge; the smooth normals round the bevel.
+    constexpr std::array<float, 4> GRID = {-0.5f, -INNER, INNER, 0.5f};
     const Vector3 axes[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};
     for (int axis = 0; axis < 3; ++axis) {
         const Vector3 u = axes[(axis + 1) % 3];
@@ -177,12 +176,12 @@ MeshData Build(Shape shape) {
             break;
         case Shape::Capsule:
             // Caps a quarter of the height each: at Size (0.8, 1.8, 0.8) they are nearly round.
-            builder.Dome(-Mathf::PI * 0.5f, 0.0f, 4, 0.25f, -0.25f);
+            builder.Dome(-Mathf::PI * 0.5f, 0.0f, 3, 0.25f, -0.25f);
             builder.Band(builder.Ring(-0.25f, 0.5f, 0.0f, 0.25f), builder.Ring(0.25f, 0.5f, 0.0f, 0.75f));
-            builder.Dome(0.0f, Mathf::PI * 0.5f, 4, 0.25f, 0.25f);
+            builder.Dome(0.0f, Mathf::PI * 0.5f, 3, 0.25f, 0.25f);
             break;
         case Shape::Sphere:
-            builder.Dome(-Mathf::PI * 0.5f, Mathf::PI * 0.5f, 10, 0.5f, 0.0f);
+            builder.Dome(-Mathf::PI * 0.5f, Mathf::PI * 0.5f, 8, 0.5f, 0.0f);
             break;
         case Shape::Cone: {
             // The slant's normal leans up by radius over height.

@@ -13,7 +13,7 @@ class TypeBuilder;
 class RenderEnvironment : public Component {
 public:
     Color SkyColor{0.56f, 0.80f, 0.96f, 1.0f};
-    Color AmbientColor{0.52f, 0.55f, 0.62f, 1.0f};
+    Color AmbientColor{0.42f, 0.44f, 0.5f, 1.0f};
     // How far from the camera's focus shadows are drawn, in metres.
     float ShadowDistance = 30.0f;
 

@@ -65,8 +65,11 @@ void RenderQueue::AddMeshRenderer(const MeshRenderer& renderer) {
     const std::optional<std::string> alphaMap = material.GetTexture("_AlphaMap");
     const bool hasAlphaMap = alphaMap && !alphaMap->empty();
     const bool transparent = instance.Tint.a < OPAQUE || hasAlphaMap;
-    BatchFor(ShapeOf(renderer.Mesh, renderer.GetGameObject().Name()), baseMap ? *baseMap : NO_TEXTURE,
-             hasAlphaMap ? *alphaMap : NO_TEXTURE, transparent, renderer.CastShadows && !transparent)
+    const MeshShapes::Shape shape = ShapeOf(renderer.Mesh, renderer.GetGameObject().Name());
+    // A plane is the ground things stand on: its own shadow would only fill the map.
+    const bool castShadows = renderer.CastShadows && !transparent && shape != MeshShapes::Shape::Plane;
+    BatchFor(shape, baseMap ? *baseMap : NO_TEXTURE, hasAlphaMap ? *alphaMap : NO_TEXTURE, transparent,
+             castShadows)
         .Instances.push_back(instance);
 }
 

@@ -32,7 +32,10 @@ enum Slot : GLuint {
     EXTRA = 10
 };
 
-const char* const SCENE_VERTEX = R"(#version 300 es
+// Compiled twice, with TEXTURED 0 and 1. Light is worked out per vertex (the shapes are small and smooth)
+// and folded into as few varyings as possible: on a software rasteriser every interpolated value and
+// instruction counts for each of the two million pixels of a phone screen.
+const char* const SCENE_VERTEX = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -46,12 +49,20 @@ layout(location = 9) in vec4 aUvTransform;
 layout(location = 10) in vec4 aExtra;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
-out vec3 vNormal;
-out vec4 vTint;
+uniform vec3 uTowardLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+out vec3 vLit;     // the colour in full light
+out vec3 vLoss;    // what a full shadow takes away from it
+out float vAlpha;
+out vec3 vShadow;  // the shadow map position, biased
+#if TEXTURED
 out vec3 vEmission;
 out vec2 vUv;
 out vec2 vAlphaUv;
-out vec3 vShadow;
+#endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec3 p = aPosition;
@@ -60,57 +71,57 @@ void main() {
     vec4 world = model * vec4(p, 1.0);
     // The inverse transpose of a rotation and scale: the normal divided by the squared scale.
     vec3 scale2 = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz), dot(model[2].xyz, model[2].xyz));
-    vNormal = mat3(model) * (aNormal / max(scale2, vec3(1e-8)));
-    vTint = aTint;
+    vec3 n = normalize(mat3(model) * (aNormal / max(scale2, vec3(1e-8))));
+    float facing = dot(n, uTowardLight);
+    // Wrapped light: faces turned a little away still get some, which keeps the low-poly shapes soft.
+    vec3 direct = uLightColor * clamp((facing + 0.3) / 1.3, 0.0, 1.0);
+    vec3 light = uAmbient * (0.85 + 0.15 * n.y) + direct;
+#if TEXTURED
+    vLit = aTint.rgb * light;
     vEmission = aEmission.rgb;
     vUv = aUv * aUvTransform.xy + aUvTransform.zw;
     vAlphaUv = aUv;
-    vec4 shadow = uLightViewProjection * world;
-    vShadow = shadow.xyz * 0.5 + 0.5;
+#else
+    vLit = aTint.rgb * light + aEmission.rgb;
+#endif
+    vLoss = aTint.rgb * direct * uShadowStrength;
+    vAlpha = aTint.a;
+    vec3 shadow = (uLightViewProjection * world).xyz * 0.5 + 0.5;
+    // Surfaces at a slant to the light need a larger bias to keep from shadowing themselves.
+    shadow.z -= uShadowTexel * (1.5 + 2.0 * (1.0 - clamp(facing, 0.0, 1.0)));
+    vShadow = vec3(shadow.xy, min(shadow.z, 1.0));
     gl_Position = uViewProjection * world;
 }
 )";
 
-const char* const SCENE_FRAGMENT = R"(#version 300 es
+const char* const SCENE_FRAGMENT = R"(
 precision highp float;
 precision highp sampler2DShadow;
+uniform sampler2DShadow uShadowMap;
+in vec3 vLit;
+in vec3 vLoss;
+in float vAlpha;
+in vec3 vShadow;
+#if TEXTURED
 uniform sampler2D uBaseMap;
 uniform sampler2D uAlphaMap;
-uniform sampler2DShadow uShadowMap;
-uniform vec3 uTowardLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform float uShadowStrength;
-uniform float uShadowTexel;
-in vec3 vNormal;
-in vec4 vTint;
 in vec3 vEmission;
 in vec2 vUv;
 in vec2 vAlphaUv;
-in vec3 vShadow;
+#endif
 out vec4 fragColor;
 void main() {
-    vec4 base = vTint * texture(uBaseMap, vUv);
-    vec4 alphaMap = texture(uAlphaMap, vAlphaUv);
-    float alpha = base.a * alphaMap.r * alphaMap.a;
-    vec3 n = normalize(vNormal);
-    float facing = dot(n, uTowardLight);
-    // Wrapped light: faces turned a little away still get some, which keeps the low-poly shapes soft.
-    float diffuse = clamp((facing + 0.3) / 1.3, 0.0, 1.0);
-    float lit = 1.0;
-    if (uShadowStrength > 0.0 && all(greaterThan(vShadow, vec3(0.0))) && all(lessThan(vShadow, vec3(1.0)))) {
-        float bias = uShadowTexel * (1.5 + 2.0 * (1.0 - clamp(facing, 0.0, 1.0)));
-        float z = vShadow.z - bias;
-        float t = uShadowTexel;
-        float sum = texture(uShadowMap, vec3(vShadow.xy + vec2(-t, -t), z)) +
-                    texture(uShadowMap, vec3(vShadow.xy + vec2(t, -t), z)) +
-                    texture(uShadowMap, vec3(vShadow.xy + vec2(-t, t), z)) +
-                    texture(uShadowMap, vec3(vShadow.xy + vec2(t, t), z));
-        lit = mix(1.0, sum * 0.25, uShadowStrength);
-    }
-    vec3 ambient = uAmbient * (0.85 + 0.15 * n.y);
-    vec3 color = base.rgb * (ambient + uLightColor * diffuse * lit) + vEmission;
-    fragColor = vec4(color, alpha);
+    // One filtered comparison, no branch: the sampler blends four neighbours, which softens the edge.
+    // Outside the map nothing is shadowed (the clamped edge would smear its casters outward).
+    vec2 inside = step(vec2(0.0), vShadow.xy) * step(vShadow.xy, vec2(1.0));
+    vec3 color = vLit - vLoss * ((1.0 - texture(uShadowMap, vShadow)) * inside.x * inside.y);
+#if TEXTURED
+    vec4 base = texture(uBaseMap, vUv);
+    vec4 mask = texture(uAlphaMap, vAlphaUv);
+    fragColor = vec4(color * base.rgb + vEmission, vAlpha * base.a * mask.r * mask.a);
+#else
+    fragColor = vec4(color, vAlpha);
+#endif
 }
 )";
 
@@ -202,20 +213,26 @@ Renderer::~Renderer() {
 }
 
 Status Renderer::Initialise() {
-    Result<ShaderProgram> scene = ShaderProgram::Build("scene", SCENE_VERTEX, SCENE_FRAGMENT);
-    if (!scene) return Status::Error(scene.error());
+    for (size_t textured = 0; textured < _sceneShaders.size(); ++textured) {
+        const std::string header = std::string("#version 300 es\n#define TEXTURED ") + (textured ? "1" : "0");
+        const std::string vertex = header + SCENE_VERTEX;
+        const std::string fragment = header + SCENE_FRAGMENT;
+        Result<ShaderProgram> scene =
+            ShaderProgram::Build(textured ? "scene (textured)" : "scene", vertex.c_str(), fragment.c_str());
+        if (!scene) return Status::Error(scene.error());
+        _sceneShaders[textured] = std::move(scene).value();
+        glUseProgram(_sceneShaders[textured].Id());
+        glUniform1i(_sceneShaders[textured].Uniform("uBaseMap"), 0);
+        glUniform1i(_sceneShaders[textured].Uniform("uAlphaMap"), 1);
+        glUniform1i(_sceneShaders[textured].Uniform("uShadowMap"), 2);
+    }
     Result<ShaderProgram> shadow = ShaderProgram::Build("shadow", SHADOW_VERTEX, SHADOW_FRAGMENT);
     if (!shadow) return Status::Error(shadow.error());
     Result<ShaderProgram> interface = ShaderProgram::Build("interface", INTERFACE_VERTEX, INTERFACE_FRAGMENT);
     if (!interface) return Status::Error(interface.error());
-    _sceneShader = std::move(scene).value();
     _shadowShader = std::move(shadow).value();
     _interfaceShader = std::move(interface).value();
 
-    glUseProgram(_sceneShader.Id());
-    glUniform1i(_sceneShader.Uniform("uBaseMap"), 0);
-    glUniform1i(_sceneShader.Uniform("uAlphaMap"), 1);
-    glUniform1i(_sceneShader.Uniform("uShadowMap"), 2);
     glUseProgram(_interfaceShader.Id());
     glUniform1i(_interfaceShader.Uniform("uTexture"), 0);
 
@@ -385,17 +402,19 @@ void Renderer::DrawShadows(const Light& light) {
 }
 
 void Renderer::DrawScene(const Matrix4& viewProjection, const Light& light, Color ambient, bool transparent) {
-    glUseProgram(_sceneShader.Id());
-    glUniformMatrix4fv(_sceneShader.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.M.data());
-    glUniformMatrix4fv(_sceneShader.Uniform("uLightViewProjection"), 1, GL_FALSE,
-                       light.ViewProjection.M.data());
-    glUniform3f(_sceneShader.Uniform("uTowardLight"), light.TowardLight.x, light.TowardLight.y,
-                light.TowardLight.z);
-    glUniform3f(_sceneShader.Uniform("uLightColor"), light.Tint.r, light.Tint.g, light.Tint.b);
     const Vector3 ambientRgb = RgbOf(ambient);
-    glUniform3f(_sceneShader.Uniform("uAmbient"), ambientRgb.x, ambientRgb.y, ambientRgb.z);
-    glUniform1f(_sceneShader.Uniform("uShadowStrength"), light.ShadowStrength);
-    glUniform1f(_sceneShader.Uniform("uShadowTexel"), 1.0f / static_cast<float>(_settings.ShadowMapSize));
+    for (const ShaderProgram& shader : _sceneShaders) {
+        glUseProgram(shader.Id());
+        glUniformMatrix4fv(shader.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.M.data());
+        glUniformMatrix4fv(shader.Uniform("uLightViewProjection"), 1, GL_FALSE,
+                           light.ViewProjection.M.data());
+        glUniform3f(shader.Uniform("uTowardLight"), light.TowardLight.x, light.TowardLight.y,
+                    light.TowardLight.z);
+        glUniform3f(shader.Uniform("uLightColor"), light.Tint.r, light.Tint.g, light.Tint.b);
+        glUniform3f(shader.Uniform("uAmbient"), ambientRgb.x, ambientRgb.y, ambientRgb.z);
+        glUniform1f(shader.Uniform("uShadowStrength"), light.ShadowStrength);
+        glUniform1f(shader.Uniform("uShadowTexel"), 1.0f / static_cast<float>(_settings.ShadowMapSize));
+    }
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, _shadowTexture);
     if (transparent) {
@@ -413,10 +432,14 @@ void Renderer::DrawScene(const Matrix4& viewProjection, const Light& light, Colo
     for (size_t i = 0; i < batches.size(); ++i) {
         const RenderBatch& batch = batches[i];
         if (batch.Transparent != transparent || batch.Instances.empty()) continue;
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, _textures.Scene(batch.BaseMap));
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, _textures.Scene(batch.AlphaMap));
+        const bool textured = !batch.BaseMap.empty() || !batch.AlphaMap.empty();
+        glUseProgram(_sceneShaders[textured ? 1 : 0].Id());
+        if (textured) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, _textures.Scene(batch.BaseMap));
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, _textures.Scene(batch.AlphaMap));
+        }
         const GpuMesh& mesh = _meshes[static_cast<size_t>(batch.Shape)];
         BindInstances(mesh, _batchStarts[i]);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_SHORT, nullptr,

@@ -20,7 +20,7 @@ class World;
 struct UiDrawList;
 
 struct RendererSettings {
-    int ShadowMapSize = 2048;
+    int ShadowMapSize = 1024;
     // Where the image files named by materials ("_BaseMap") are read from.
     std::filesystem::path TextureRoot = "assets/textures";
 };
@@ -78,7 +78,7 @@ private:
     void DrawInterface(const UiDrawList& interface, int width, int height);
 
     RendererSettings _settings;
-    ShaderProgram _sceneShader;
+    std::array<ShaderProgram, 2> _sceneShaders;  // plain, textured
     ShaderProgram _shadowShader;
     ShaderProgram _interfaceShader;
     std::array<GpuMesh, static_cast<size_t>(MeshShapes::Shape::Count)> _meshes{};
