@@ -11,12 +11,36 @@ void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& builder) {
         .Field("BaseColor", &MeshRenderer::BaseColor)
         .Field("Size", &MeshRenderer::Size)
         .Field("Offset", &MeshRenderer::Offset)
-        .Field("CastShadows", &MeshRenderer::CastShadows);
+        .Field("CastShadows", &MeshRenderer::CastShadows)
+        .Field("Material", &MeshRenderer::Shared)
+        .Operation("SetSharedMaterial", &MeshRenderer::SetSharedMaterial);
 }
 
 void MeshRenderer::SetColor(const std::string& property, Color value) {
     _material.SetColor(property, value);
     if (property == "_BaseColor") BaseColor = value;
+}
+
+void MeshRenderer::SetSharedMaterial(SharedMaterial* material) {
+    Shared = material;
+    _material = MaterialProperties();
+}
+
+std::optional<Color> MeshRenderer::ResolveColor(const std::string& property) const {
+    if (auto own = _material.GetColor(property)) return own;
+    if (Shared) return Shared->GetColor(property);
+    if (property == "_BaseColor") return BaseColor;
+    return std::nullopt;
+}
+
+std::optional<std::string> MeshRenderer::ResolveTexture(const std::string& property) const {
+    if (auto own = _material.GetTexture(property)) return own;
+    return Shared ? Shared->GetTexture(property) : std::nullopt;
+}
+
+std::optional<Vector2> MeshRenderer::ResolveVector(const std::string& property) const {
+    if (auto own = _material.GetVector(property)) return own;
+    return Shared ? Shared->GetVector(property) : std::nullopt;
 }
 
 void MeshRenderer::SetBlendShapeWeight(int index, float weight) {

@@ -7,11 +7,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderEnvironment.h"
+#include "engine/render/SharedMaterial.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace halvorn {
 
 void RegisterRenderTypes(TypeRegistry& registry) {
+    registry.Register<SharedMaterial>("Material");
     registry.Register<MeshRenderer>("MeshRenderer");
     registry.Register<DirectionalLight>("DirectionalLight");
     registry.Register<RenderEnvironment>("RenderEnvironment");

@@ -51,9 +51,9 @@ void RenderQueue::AddMeshRenderer(const MeshRenderer& renderer) {
     const Transform& node = renderer.GetTransform();
     instance.Model = Matrix4::TRS(node.Position(), node.Rotation(), node.LossyScale()) *
                      Matrix4::Translation(renderer.Offset) * Matrix4::Scale(renderer.Size);
-    instance.Tint = material.GetColor("_BaseColor").value_or(renderer.BaseColor);
-    instance.Emission = material.GetColor("_EmissionColor").value_or(Color::Black());
-    const Vector2 tiling = material.GetVector("_BaseTiling").value_or(Vector2::One());
+    instance.Tint = renderer.ResolveColor("_BaseColor").value_or(renderer.BaseColor);
+    instance.Emission = renderer.ResolveColor("_EmissionColor").value_or(Color::Black());
+    const Vector2 tiling = renderer.ResolveVector("_BaseTiling").value_or(Vector2::One());
     const Vector2 scale = material.GetTextureScale("_BaseMap").value_or(Vector2::One());
     const Vector2 offset = material.GetTextureOffset("_BaseMap").value_or(Vector2::Zero());
     instance.UvTransform[0] = scale.x * tiling.x;
@@ -61,8 +61,8 @@ void RenderQueue::AddMeshRenderer(const MeshRenderer& renderer) {
     instance.UvTransform[2] = offset.x;
     instance.UvTransform[3] = offset.y;
     instance.BlendShape = renderer.GetBlendShapeWeight(0) / 100.0f;
-    const std::optional<std::string> baseMap = material.GetTexture("_BaseMap");
-    const std::optional<std::string> alphaMap = material.GetTexture("_AlphaMap");
+    const std::optional<std::string> baseMap = renderer.ResolveTexture("_BaseMap");
+    const std::optional<std::string> alphaMap = renderer.ResolveTexture("_AlphaMap");
     const bool hasAlphaMap = alphaMap && !alphaMap->empty();
     const bool transparent = instance.Tint.a < OPAQUE || hasAlphaMap;
     const MeshShapes::Shape shape = ShapeOf(renderer.Mesh, renderer.GetGameObject().Name());

@@ -98,8 +98,8 @@ TEST(ParticleSystemTypes, PlayAndStopAreBindableByContent) {
     ASSERT_NE(info, nullptr);
     for (const char* operation : {"Play", "Stop", "StopEmitting", "Clear"})
         EXPECT_NE(info->FindOperation(operation), nullptr) << operation;
-    for (const char* type : {"MeshRenderer", "DirectionalLight", "RenderEnvironment", "LineRenderer",
-                             "TrailRenderer", "CharacterPose"})
+    for (const char* type : {"Material", "MeshRenderer", "DirectionalLight", "RenderEnvironment",
+                             "LineRenderer", "TrailRenderer", "CharacterPose"})
         EXPECT_NE(registry.Find(type), nullptr) << type;
 }
 

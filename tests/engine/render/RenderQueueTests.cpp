@@ -4,6 +4,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/SharedMaterial.h"
 #include "tests/support/WorldTest.h"
 
 namespace halvorn {
@@ -72,6 +73,31 @@ TEST_F(RenderQueueTest, AnInstanceIsPlacedByNodeOffsetAndSizeWithItsMaterialValu
     EXPECT_FLOAT_EQ(instance.UvTransform[2], 0.25f);
     EXPECT_FLOAT_EQ(instance.UvTransform[3], 0.5f);
     EXPECT_FLOAT_EQ(instance.BlendShape, 0.5f);
+}
+
+TEST_F(RenderQueueTest, ASharedMaterialColoursItsRenderersUntilOneWritesItsOwnOrIsSwapped) {
+    SharedMaterial* flashing = world.Assets().Create<SharedMaterial>("fx/Flashing");
+    flashing->BaseColor = {1, 1, 1, 1};
+    SharedMaterial* dead = world.Assets().Create<SharedMaterial>("fx/Dead");
+    dead->BaseColor = {0.3f, 0.3f, 0.3f, 1};
+    MeshRenderer& first = Renderer("box", {1, 0, 0, 1});
+    MeshRenderer& second = Renderer("box", {0, 1, 0, 1});
+    first.Shared = second.Shared = flashing;
+    const auto tints = [&] {
+        queue.Collect(world);
+        const auto& instances = queue.Batches().at(0).Instances;
+        return std::make_pair(instances.at(0).Tint, instances.at(1).Tint);
+    };
+    EXPECT_EQ(tints(), std::make_pair(flashing->BaseColor, flashing->BaseColor));
+    flashing->Properties.SetColor("_BaseColor", {1, 1, 0, 1});
+    EXPECT_EQ(tints(), std::make_pair(Color{1, 1, 0, 1}, Color{1, 1, 0, 1}))
+        << "a write to the asset reaches all";
+    first.SetColor("_BaseColor", {0, 0, 1, 1});
+    EXPECT_EQ(tints(), std::make_pair(Color{0, 0, 1, 1}, Color{1, 1, 0, 1})) << "an own write reaches one";
+    first.SetSharedMaterial(dead);
+    EXPECT_EQ(tints().first, dead->BaseColor) << "a swap drops the old own writes";
+    first.SetSharedMaterial(nullptr);
+    EXPECT_EQ(tints().first, first.BaseColor);
 }
 
 TEST_F(RenderQueueTest, AnUnknownMeshIsLoggedOnceAndDrawnAsABox) {
