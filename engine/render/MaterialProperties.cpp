@@ -6,7 +6,7 @@ MaterialProperties::Entry& MaterialProperties::Find(const std::string& name) {
     for (Entry& entry : _entries) {
         if (entry.Name == name) return entry;
     }
-    _entries.push_back(Entry{name, {}, {}, {}, {}});
+    _entries.push_back(Entry{name, {}, {}, {}, {}, {}, {}});
     return _entries.back();
 }
 
@@ -35,6 +35,16 @@ std::optional<Vector2> MaterialProperties::GetVector(const std::string& name) co
 std::optional<std::string> MaterialProperties::GetTexture(const std::string& name) const {
     const Entry* entry = Lookup(name);
     return entry ? entry->Texture : std::nullopt;
+}
+
+std::optional<Vector2> MaterialProperties::GetTextureOffset(const std::string& name) const {
+    const Entry* entry = Lookup(name);
+    return entry ? entry->TextureOffset : std::nullopt;
+}
+
+std::optional<Vector2> MaterialProperties::GetTextureScale(const std::string& name) const {
+    const Entry* entry = Lookup(name);
+    return entry ? entry->TextureScale : std::nullopt;
 }
 
 }  // namespace halvorn

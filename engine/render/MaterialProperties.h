@@ -17,11 +17,16 @@ public:
     // Texture offset and scale ("_BaseMap" offset, "_BaseTiling").
     void SetVector(const std::string& name, Vector2 value) { Find(name).VectorValue = value; }
     void SetTexture(const std::string& name, std::string texture) { Find(name).Texture = std::move(texture); }
+    // A texture's placement: uv * scale + offset ("_BaseMap" scrolling and tiling).
+    void SetTextureOffset(const std::string& name, Vector2 offset) { Find(name).TextureOffset = offset; }
+    void SetTextureScale(const std::string& name, Vector2 scale) { Find(name).TextureScale = scale; }
 
     std::optional<Color> GetColor(const std::string& name) const;
     std::optional<float> GetFloat(const std::string& name) const;
     std::optional<Vector2> GetVector(const std::string& name) const;
     std::optional<std::string> GetTexture(const std::string& name) const;
+    std::optional<Vector2> GetTextureOffset(const std::string& name) const;
+    std::optional<Vector2> GetTextureScale(const std::string& name) const;
     bool Empty() const { return _entries.empty(); }
 
 private:
@@ -31,6 +36,8 @@ private:
         std::optional<float> FloatValue;
         std::optional<Vector2> VectorValue;
         std::optional<std::string> Texture;
+        std::optional<Vector2> TextureOffset;
+        std::optional<Vector2> TextureScale;
     };
     Entry& Find(const std::string& name);
     const Entry* Lookup(const std::string& name) const;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/MaterialProperties.h"
+#include "engine/render/SharedMaterial.h"
 #include "engine/scene/Component.h"
 
 namespace halvorn {
@@ -21,6 +23,9 @@ public:
     Vector3 Size{1.0f, 1.0f, 1.0f};
     Vector3 Offset;
     bool CastShadows = true;
+    // The shared material asset, when the renderer uses one; its values give way to this renderer's own
+    // writes.
+    SharedMaterial* Shared = nullptr;
 
     static void Reflect(TypeBuilder<MeshRenderer>& builder);
 
@@ -29,9 +34,24 @@ public:
     MaterialProperties& Material() { return _material; }
     const MaterialProperties& Material() const { return _material; }
     void SetColor(const std::string& property, Color value);
+    // Swaps the material (a dead material, a flash and back): the renderer's own writes are dropped with
+    // the old one. Null goes back to BaseColor.
+    void SetSharedMaterial(SharedMaterial* material);
+
+    // What is drawn: this renderer's own value, else its shared material's.
+    std::optional<Color> ResolveColor(const std::string& property) const;
+    std::optional<std::string> ResolveTexture(const std::string& property) const;
+    std::optional<Vector2> ResolveVector(const std::string& property) const;
+
+    // Blend-shape weights (0..100) as the game writes them; shape 0 is drawn as the mesh drawn back in
+    // its middle (a bow string pulled, a puddle sagging).
+    void SetBlendShapeWeight(int index, float weight);
+    float GetBlendShapeWeight(int index) const;
 
 private:
+    static constexpr int BLEND_SHAPES = 4;
     MaterialProperties _material;
+    std::array<float, BLEND_SHAPES> _blendShapeWeights{};
 };
 
 }  // namespace halvorn

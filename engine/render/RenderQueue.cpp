@@ -1,0 +1,124 @@
+#include "engine/render/RenderQueue.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/World.h"
+
+namespace halvorn {
+
+namespace {
+
+const std::string NO_TEXTURE;
+constexpr float OPAQUE = 0.999f;
+
+}  // namespace
+
+size_t RenderQueue::InstanceCount() const {
+    size_t count = 0;
+    for (const RenderBatch& batch : _batches) count += batch.Instances.size();
+    return count;
+}
+
+RenderBatch& RenderQueue::BatchFor(MeshShapes::Shape shape, const std::string& baseMap,
+                                   const std::string& alphaMap, bool transparent, bool castShadows) {
+    for (RenderBatch& batch : _batches) {
+        if (batch.Shape == shape && batch.Transparent == transparent && batch.CastShadows == castShadows &&
+            batch.BaseMap == baseMap && batch.AlphaMap == alphaMap)
+            return batch;
+    }
+    RenderBatch& batch = _batches.emplace_back();
+    batch.Shape = shape;
+    batch.BaseMap = baseMap;
+    batch.AlphaMap = alphaMap;
+    batch.Transparent = transparent;
+    batch.CastShadows = castShadows;
+    return batch;
+}
+
+MeshShapes::Shape RenderQueue::ShapeOf(const std::string& name, const std::string& owner) {
+    if (const auto shape = MeshShapes::Find(name)) return *shape;
+    if (_reportedMeshes.insert(name).second)
+        Log::Warning("unknown mesh \"" + name + "\" is drawn as a box", owner);
+    return MeshShapes::Shape::Box;
+}
+
+void RenderQueue::AddMeshRenderer(const MeshRenderer& renderer) {
+    const MaterialProperties& material = renderer.Material();
+    RenderInstance instance;
+    const Transform& node = renderer.GetTransform();
+    instance.Model = Matrix4::TRS(node.Position(), node.Rotation(), node.LossyScale()) *
+                     Matrix4::Translation(renderer.Offset) * Matrix4::Scale(renderer.Size);
+    instance.Tint = renderer.ResolveColor("_BaseColor").value_or(renderer.BaseColor);
+    instance.Emission = renderer.ResolveColor("_EmissionColor").value_or(Color::Black());
+    const Vector2 tiling = renderer.ResolveVector("_BaseTiling").value_or(Vector2::One());
+    const Vector2 scale = material.GetTextureScale("_BaseMap").value_or(Vector2::One());
+    const Vector2 offset = material.GetTextureOffset("_BaseMap").value_or(Vector2::Zero());
+    instance.UvTransform[0] = scale.x * tiling.x;
+    instance.UvTransform[1] = scale.y * tiling.y;
+    instance.UvTransform[2] = offset.x;
+    instance.UvTransform[3] = offset.y;
+    instance.BlendShape = renderer.GetBlendShapeWeight(0) / 100.0f;
+    const std::optional<std::string> baseMap = renderer.ResolveTexture("_BaseMap");
+    const std::optional<std::string> alphaMap = renderer.ResolveTexture("_AlphaMap");
+    const bool hasAlphaMap = alphaMap && !alphaMap->empty();
+    const bool transparent = instance.Tint.a < OPAQUE || hasAlphaMap;
+    const MeshShapes::Shape shape = ShapeOf(renderer.Mesh, renderer.GetGameObject().Name());
+    // A plane is the ground things stand on: its own shadow would only fill the map.
+    const bool castShadows = renderer.CastShadows && !transparent && shape != MeshShapes::Shape::Plane;
+    BatchFor(shape, baseMap ? *baseMap : NO_TEXTURE, hasAlphaMap ? *alphaMap : NO_TEXTURE, transparent,
+             castShadows)
+        .Instances.push_back(instance);
+}
+
+void RenderQueue::AddBar(Vector3 from, Vector3 to, float width, Color tint) {
+    const Vector3 along = to - from;
+    const float length = along.Length();
+    if (length <= 1e-5f || width <= 0.0f) return;
+    RenderInstance instance;
+    instance.Model =
+        Matrix4::TRS((from + to) * 0.5f, Quaternion::LookRotation(along), {width, width, length});
+    instance.Tint = tint;
+    BatchFor(MeshShapes::Shape::Box, NO_TEXTURE, NO_TEXTURE, tint.a < OPAQUE, false)
+        .Instances.push_back(instance);
+}
+
+void RenderQueue::Collect(World& world) {
+    for (RenderBatch& batch : _batches) batch.Instances.clear();
+
+    for (const MeshRenderer* renderer : world.FindObjectsOfType<MeshRenderer>()) {
+        if (renderer->IsActiveAndEnabled()) AddMeshRenderer(*renderer);
+    }
+    for (const ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
+        if (!system->IsActiveAndEnabled() || system->Particles().empty()) continue;
+        const MeshShapes::Shape shape = ShapeOf(system->Mesh, system->GetGameObject().Name());
+        for (const ParticleSystem::Particle& particle : system->Particles()) {
+            RenderInstance instance;
+            const float size = system->SizeAt(particle);
+            instance.Model = Matrix4::TRS(particle.Position, Quaternion::Identity(), {size, size, size});
+            instance.Tint = system->ColorAt(particle);
+            BatchFor(shape, NO_TEXTURE, NO_TEXTURE, instance.Tint.a < OPAQUE, false)
+                .Instances.push_back(instance);
+        }
+    }
+    for (const LineRenderer* line : world.FindObjectsOfType<LineRenderer>()) {
+        if (!line->IsActiveAndEnabled()) continue;
+        for (int i = 1; i < line->PositionCount(); ++i)
+            AddBar(line->WorldPosition(i - 1), line->WorldPosition(i), line->Width, line->LineColor);
+    }
+    for (const TrailRenderer* trail : world.FindObjectsOfType<TrailRenderer>()) {
+        if (!trail->IsActiveAndEnabled()) continue;
+        const auto& points = trail->Points();
+        for (size_t i = 1; i < points.size(); ++i) {
+            // Thinner as it fades, so the streak tapers to its tail.
+            const float youth =
+                trail->Time > 0.0f ? 1.0f - Mathf::Clamp01(points[i - 1].Age / trail->Time) : 0.0f;
+            AddBar(points[i - 1].Position, points[i].Position, trail->Width * youth,
+                   trail->ColorAt(points[i - 1]));
+        }
+    }
+}
+
+}  // namespace halvorn

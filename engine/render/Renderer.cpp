@@ -1,0 +1,557 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <chrono>
+#include <cstddef>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/RenderEnvironment.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace halvorn {
+
+namespace {
+
+constexpr float FAR_CLIP = 1000.0f;
+// How far up the light's eye sits above the shadowed area, so that tall casters behind it still cast.
+constexpr float LIGHT_BACK_OFF = 100.0f;
+
+// Attribute slots shared by the scene and shadow shaders.
+enum Slot : GLuint {
+    POSITION = 0,
+    NORMAL = 1,
+    UV = 2,
+    MODEL = 3,
+    TINT = 7,
+    EMISSION = 8,
+    UV_TRANSFORM = 9,
+    EXTRA = 10
+};
+
+// Compiled twice, with TEXTURED 0 and 1. Light is worked out per vertex (the shapes are small and smooth)
+// and folded into as few varyings as possible: on a software rasteriser every interpolated value and
+// instruction counts for each of the two million pixels of a phone screen.
+const char* const SCENE_VERTEX = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aTint;
+layout(location = 8) in vec4 aEmission;
+layout(location = 9) in vec4 aUvTransform;
+layout(location = 10) in vec4 aExtra;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+uniform vec3 uTowardLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+out vec3 vLit;     // the colour in full light
+out vec3 vLoss;    // what a full shadow takes away from it
+out float vAlpha;
+out vec3 vShadow;  // the shadow map position, biased
+#if TEXTURED
+out vec3 vEmission;
+out vec2 vUv;
+out vec2 vAlphaUv;
+#endif
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec3 p = aPosition;
+    // Blend shape 0: the middle of the mesh drawn back, the ends held.
+    p.z -= aExtra.x * 0.5 * clamp(1.0 - 4.0 * p.y * p.y, 0.0, 1.0);
+    vec4 world = model * vec4(p, 1.0);
+    // The inverse transpose of a rotation and scale: the normal divided by the squared scale.
+    vec3 scale2 = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz), dot(model[2].xyz, model[2].xyz));
+    vec3 n = normalize(mat3(model) * (aNormal / max(scale2, vec3(1e-8))));
+    float facing = dot(n, uTowardLight);
+    // Wrapped light: faces turned a little away still get some, which keeps the low-poly shapes soft.
+    vec3 direct = uLightColor * clamp((facing + 0.3) / 1.3, 0.0, 1.0);
+    vec3 light = uAmbient * (0.85 + 0.15 * n.y) + direct;
+#if TEXTURED
+    vLit = aTint.rgb * light;
+    vEmission = aEmission.rgb;
+    vUv = aUv * aUvTransform.xy + aUvTransform.zw;
+    vAlphaUv = aUv;
+#else
+    vLit = aTint.rgb * light + aEmission.rgb;
+#endif
+    vLoss = aTint.rgb * direct * uShadowStrength;
+    vAlpha = aTint.a;
+    vec3 shadow = (uLightViewProjection * world).xyz * 0.5 + 0.5;
+    // Surfaces at a slant to the light need a larger bias to keep from shadowing themselves.
+    shadow.z -= uShadowTexel * (1.5 + 2.0 * (1.0 - clamp(facing, 0.0, 1.0)));
+    vShadow = vec3(shadow.xy, min(shadow.z, 1.0));
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const SCENE_FRAGMENT = R"(
+precision highp float;
+precision highp sampler2DShadow;
+uniform sampler2DShadow uShadowMap;
+in vec3 vLit;
+in vec3 vLoss;
+in float vAlpha;
+in vec3 vShadow;
+#if TEXTURED
+uniform sampler2D uBaseMap;
+uniform sampler2D uAlphaMap;
+in vec3 vEmission;
+in vec2 vUv;
+in vec2 vAlphaUv;
+#endif
+out vec4 fragColor;
+void main() {
+    // One filtered comparison, no branch: the sampler blends four neighbours, which softens the edge.
+    // Outside the map nothing is shadowed (the clamped edge would smear its casters outward).
+    vec2 inside = step(vec2(0.0), vShadow.xy) * step(vShadow.xy, vec2(1.0));
+    vec3 color = vLit - vLoss * ((1.0 - texture(uShadowMap, vShadow)) * inside.x * inside.y);
+#if TEXTURED
+    vec4 base = texture(uBaseMap, vUv);
+    vec4 mask = texture(uAlphaMap, vAlphaUv);
+    fragColor = vec4(color * base.rgb + vEmission, vAlpha * base.a * mask.r * mask.a);
+#else
+    fragColor = vec4(color, vAlpha);
+#endif
+}
+)";
+
+const char* const SHADOW_VERTEX = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 10) in vec4 aExtra;
+uniform mat4 uLightViewProjection;
+void main() {
+    vec3 p = aPosition;
+    p.z -= aExtra.x * 0.5 * clamp(1.0 - 4.0 * p.y * p.y, 0.0, 1.0);
+    gl_Position = uLightViewProjection * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(p, 1.0);
+}
+)";
+
+const char* const SHADOW_FRAGMENT = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+const char* const INTERFACE_VERTEX = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aTint;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vTint;
+void main() {
+    vUv = aUv;
+    vTint = aTint;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const INTERFACE_FRAGMENT = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vTint;
+out vec4 fragColor;
+void main() { fragColor = vTint * texture(uTexture, vUv); }
+)";
+
+Vector3 RgbOf(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+// Where the camera looks at the ground, or a point ahead of it when it looks above the horizon.
+Vector3 FocusOf(const Transform& camera, float distance) {
+    const Vector3 forward = camera.Forward();
+    const Vector3 origin = camera.Position();
+    if (forward.y < -0.05f) {
+        const float along = -origin.y / forward.y;
+        if (along > 0.0f && along < distance * 4.0f) return origin + forward * along;
+    }
+    return origin + forward * distance * 0.5f;
+}
+
+}  // namespace
+
+Result<std::unique_ptr<Renderer>> Renderer::Create(const RendererSettings& settings) {
+    using Created = Result<std::unique_ptr<Renderer>>;
+    if (glGetString(GL_VERSION) == nullptr) return Created::Error("no OpenGL ES context is current");
+    if (settings.ShadowMapSize < 16 || settings.ShadowMapSize > 8192)
+        return Created::Error("shadow map size " + std::to_string(settings.ShadowMapSize) +
+                              " is outside 16..8192");
+    std::unique_ptr<Renderer> renderer(new Renderer(settings));
+    if (Status ready = renderer->Initialise(); !ready) return Created::Error(ready.error());
+    return Created::Ok(std::move(renderer));
+}
+
+Renderer::Renderer(const RendererSettings& settings) : _settings(settings), _textures(settings.TextureRoot) {}
+
+Renderer::~Renderer() {
+    for (GpuMesh& mesh : _meshes) {
+        glDeleteVertexArrays(1, &mesh.VertexArray);
+        glDeleteBuffers(1, &mesh.Vertices);
+        glDeleteBuffers(1, &mesh.Indices);
+    }
+    glDeleteBuffers(1, &_instanceBuffer);
+    glDeleteTextures(1, &_shadowTexture);
+    glDeleteFramebuffers(1, &_shadowFramebuffer);
+    glDeleteVertexArrays(1, &_interfaceArray);
+    glDeleteBuffers(1, &_interfaceVertices);
+    glDeleteBuffers(1, &_interfaceIndices);
+}
+
+Status Renderer::Initialise() {
+    for (size_t textured = 0; textured < _sceneShaders.size(); ++textured) {
+        const std::string header = std::string("#version 300 es\n#define TEXTURED ") + (textured ? "1" : "0");
+        const std::string vertex = header + SCENE_VERTEX;
+        const std::string fragment = header + SCENE_FRAGMENT;
+        Result<ShaderProgram> scene =
+            ShaderProgram::Build(textured ? "scene (textured)" : "scene", vertex.c_str(), fragment.c_str());
+        if (!scene) return Status::Error(scene.error());
+        _sceneShaders[textured] = std::move(scene).value();
+        glUseProgram(_sceneShaders[textured].Id());
+        glUniform1i(_sceneShaders[textured].Uniform("uBaseMap"), 0);
+        glUniform1i(_sceneShaders[textured].Uniform("uAlphaMap"), 1);
+        glUniform1i(_sceneShaders[textured].Uniform("uShadowMap"), 2);
+    }
+    Result<ShaderProgram> shadow = ShaderProgram::Build("shadow", SHADOW_VERTEX, SHADOW_FRAGMENT);
+    if (!shadow) return Status::Error(shadow.error());
+    Result<ShaderProgram> interface = ShaderProgram::Build("interface", INTERFACE_VERTEX, INTERFACE_FRAGMENT);
+    if (!interface) return Status::Error(interface.error());
+    _shadowShader = std::move(shadow).value();
+    _interfaceShader = std::move(interface).value();
+
+    glUseProgram(_interfaceShader.Id());
+    glUniform1i(_interfaceShader.Uniform("uTexture"), 0);
+
+    glGenBuffers(1, &_instanceBuffer);
+    UploadMeshes();
+
+    const GLsizei size = _settings.ShadowMapSize;
+    glGenTextures(1, &_shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &_shadowFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    const GLenum complete = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (complete != GL_FRAMEBUFFER_COMPLETE)
+        return Status::Error("the shadow map target is incomplete (status " + std::to_string(complete) + ")");
+
+    glGenVertexArrays(1, &_interfaceArray);
+    glGenBuffers(1, &_interfaceVertices);
+    glGenBuffers(1, &_interfaceIndices);
+    glBindVertexArray(_interfaceArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _interfaceVertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _interfaceIndices);
+    const GLsizei stride = sizeof(UiVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, Position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, Uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, Tint)));
+    glBindVertexArray(0);
+
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+        return Status::Error("setting up the renderer failed (GL error " + std::to_string(error) + ")");
+    return Status::Ok();
+}
+
+void Renderer::UploadMeshes() {
+    for (size_t i = 0; i < _meshes.size(); ++i) {
+        const MeshData data = MeshShapes::Build(static_cast<MeshShapes::Shape>(i));
+        GpuMesh& mesh = _meshes[i];
+        glGenVertexArrays(1, &mesh.VertexArray);
+        glGenBuffers(1, &mesh.Vertices);
+        glGenBuffers(1, &mesh.Indices);
+        glBindVertexArray(mesh.VertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.Vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.Vertices.size() * sizeof(MeshVertex)),
+                     data.Vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.Indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.Indices.size() * sizeof(uint16_t)),
+                     data.Indices.data(), GL_STATIC_DRAW);
+        const GLsizei stride = sizeof(MeshVertex);
+        glEnableVertexAttribArray(POSITION);
+        glVertexAttribPointer(POSITION, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, Position)));
+        glEnableVertexAttribArray(NORMAL);
+        glVertexAttribPointer(NORMAL, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, Normal)));
+        glEnableVertexAttribArray(UV);
+        glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, Uv)));
+        for (GLuint slot = MODEL; slot <= EXTRA; ++slot) {
+            glEnableVertexAttribArray(slot);
+            glVertexAttribDivisor(slot, 1);
+        }
+        mesh.IndexCount = static_cast<int>(data.Indices.size());
+    }
+    glBindVertexArray(0);
+}
+
+void Renderer::BindInstances(const GpuMesh& mesh, size_t firstInstance) {
+    glBindVertexArray(mesh.VertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    const GLsizei stride = sizeof(RenderInstance);
+    const size_t base = firstInstance * sizeof(RenderInstance);
+    const auto at = [base](size_t offset) { return reinterpret_cast<void*>(base + offset); };
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttribPointer(MODEL + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(RenderInstance, Model) + column * 4 * sizeof(float)));
+    glVertexAttribPointer(TINT, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(RenderInstance, Tint)));
+    glVertexAttribPointer(EMISSION, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(RenderInstance, Emission)));
+    glVertexAttribPointer(UV_TRANSFORM, 4, GL_FLOAT, GL_FALSE, stride,
+                          at(offsetof(RenderInstance, UvTransform)));
+    glVertexAttribPointer(EXTRA, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(RenderInstance, BlendShape)));
+}
+
+void Renderer::UploadInstances() {
+    // One buffer for the frame, batch after batch; each draw points its instance attributes at its part.
+    const auto& batches = _queue.Batches();
+    _batchStarts.assign(batches.size(), 0);
+    size_t total = 0;
+    for (size_t i = 0; i < batches.size(); ++i) {
+        _batchStarts[i] = total;
+        total += batches[i].Instances.size();
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(RenderInstance)), nullptr,
+                 GL_STREAM_DRAW);
+    for (size_t i = 0; i < batches.size(); ++i) {
+        if (batches[i].Instances.empty()) continue;
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(_batchStarts[i] * sizeof(RenderInstance)),
+                        static_cast<GLsizeiptr>(batches[i].Instances.size() * sizeof(RenderInstance)),
+                        batches[i].Instances.data());
+    }
+    _stats.Instances = static_cast<int>(total);
+}
+
+Renderer::Light Renderer::ChooseLight(World& world, Vector3 focus, float shadowDistance) const {
+    Light light;
+    Vector3 direction = DirectionalLight::DefaultDirection();
+    light.Tint = DirectionalLight().LightColor;
+    light.ShadowStrength = DirectionalLight().ShadowStrength;
+    for (DirectionalLight* sun : world.FindObjectsOfType<DirectionalLight>()) {
+        if (!sun->IsActiveAndEnabled()) continue;
+        direction = sun->GetTransform().Forward();
+        light.Tint = sun->LightColor * Mathf::Max(sun->Intensity, 0.0f);
+        light.ShadowStrength = sun->Shadows ? Mathf::Clamp01(sun->ShadowStrength) : 0.0f;
+        break;
+    }
+    if (direction.SqrLength() == 0.0f) direction = DirectionalLight::DefaultDirection();
+    light.TowardLight = -direction.Normalized();
+    const float half = Mathf::Max(shadowDistance, 1.0f) * 0.5f;
+    const Quaternion facing = Quaternion::LookRotation(
+        direction, std::abs(direction.y) > 0.99f ? Vector3::Forward() : Vector3::Up());
+    light.ViewProjection = Matrix4::Orthographic(half, half, 0.0f, LIGHT_BACK_OFF * 2.0f) *
+                           Matrix4::View(focus - direction.Normalized() * LIGHT_BACK_OFF, facing);
+    return light;
+}
+
+void Renderer::DrawShadows(const Light& light) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+    glViewport(0, 0, _settings.ShadowMapSize, _settings.ShadowMapSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    if (light.ShadowStrength <= 0.0f) return;
+    glUseProgram(_shadowShader.Id());
+    glUniformMatrix4fv(_shadowShader.Uniform("uLightViewProjection"), 1, GL_FALSE,
+                       light.ViewProjection.M.data());
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    const auto& batches = _queue.Batches();
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const RenderBatch& batch = batches[i];
+        if (!batch.CastShadows || batch.Instances.empty()) continue;
+        const GpuMesh& mesh = _meshes[static_cast<size_t>(batch.Shape)];
+        BindInstances(mesh, _batchStarts[i]);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_SHORT, nullptr,
+                                static_cast<GLsizei>(batch.Instances.size()));
+        ++_stats.DrawCalls;
+        _stats.Triangles +=
+            static_cast<int64_t>(mesh.IndexCount / 3) * static_cast<int64_t>(batch.Instances.size());
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Renderer::DrawScene(const Matrix4& viewProjection, const Light& light, Color ambient, bool transparent) {
+    const Vector3 ambientRgb = RgbOf(ambient);
+    for (const ShaderProgram& shader : _sceneShaders) {
+        glUseProgram(shader.Id());
+        glUniformMatrix4fv(shader.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.M.data());
+        glUniformMatrix4fv(shader.Uniform("uLightViewProjection"), 1, GL_FALSE,
+                           light.ViewProjection.M.data());
+        glUniform3f(shader.Uniform("uTowardLight"), light.TowardLight.x, light.TowardLight.y,
+                    light.TowardLight.z);
+        glUniform3f(shader.Uniform("uLightColor"), light.Tint.r, light.Tint.g, light.Tint.b);
+        glUniform3f(shader.Uniform("uAmbient"), ambientRgb.x, ambientRgb.y, ambientRgb.z);
+        glUniform1f(shader.Uniform("uShadowStrength"), light.ShadowStrength);
+        glUniform1f(shader.Uniform("uShadowTexel"), 1.0f / static_cast<float>(_settings.ShadowMapSize));
+    }
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+    if (transparent) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        // Thin see-through things (trails, flat fx) are seen from both sides.
+        glDisable(GL_CULL_FACE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_CULL_FACE);
+    }
+    const auto& batches = _queue.Batches();
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const RenderBatch& batch = batches[i];
+        if (batch.Transparent != transparent || batch.Instances.empty()) continue;
+        const bool textured = !batch.BaseMap.empty() || !batch.AlphaMap.empty();
+        glUseProgram(_sceneShaders[textured ? 1 : 0].Id());
+        if (textured) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, _textures.Scene(batch.BaseMap));
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, _textures.Scene(batch.AlphaMap));
+        }
+        const GpuMesh& mesh = _meshes[static_cast<size_t>(batch.Shape)];
+        BindInstances(mesh, _batchStarts[i]);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_SHORT, nullptr,
+                                static_cast<GLsizei>(batch.Instances.size()));
+        ++_stats.DrawCalls;
+        _stats.Triangles +=
+            static_cast<int64_t>(mesh.IndexCount / 3) * static_cast<int64_t>(batch.Instances.size());
+    }
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::DrawInterface(const UiDrawList& interface, int width, int height) {
+    if (interface.Commands.empty() || interface.Vertices.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(_interfaceShader.Id());
+    glUniform2f(_interfaceShader.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+    glBindVertexArray(_interfaceArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _interfaceVertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interface.Vertices.size() * sizeof(UiVertex)),
+                 interface.Vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _interfaceIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(interface.Indices.size() * sizeof(uint32_t)),
+                 interface.Indices.data(), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    const auto textureOf = [&](uint32_t id) -> GLuint {
+        if (id == 0) return _textures.White();
+        for (const UiTexture* texture : interface.Textures) {
+            if (texture && texture->Id == id) return _textures.Interface(*texture);
+        }
+        return _textures.White();
+    };
+    const size_t indexCount = interface.Indices.size();
+    // Neighbouring commands on one texture whose index ranges join go out as one call.
+    size_t i = 0;
+    while (i < interface.Commands.size()) {
+        const UiDrawCommand& first = interface.Commands[i];
+        uint64_t end = static_cast<uint64_t>(first.FirstIndex) + first.IndexCount;
+        size_t next = i + 1;
+        while (next < interface.Commands.size() && interface.Commands[next].TextureId == first.TextureId &&
+               interface.Commands[next].FirstIndex == end) {
+            end += interface.Commands[next].IndexCount;
+            ++next;
+        }
+        i = next;
+        if (first.FirstIndex >= indexCount || end <= first.FirstIndex) continue;
+        end = std::min<uint64_t>(end, indexCount);
+        glBindTexture(GL_TEXTURE_2D, textureOf(first.TextureId));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first.FirstIndex), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<uintptr_t>(first.FirstIndex) * sizeof(uint32_t)));
+        ++_stats.DrawCalls;
+        _stats.Triangles += static_cast<int64_t>((end - first.FirstIndex) / 3);
+    }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+}
+
+void Renderer::Render(World& world, int width, int height, const UiDrawList* interface) {
+    const auto started = std::chrono::steady_clock::now();
+    _stats = {};
+    if (width <= 0 || height <= 0) return;
+    Input& input = world.GetInput();
+    if (input.ScreenWidth() != width || input.ScreenHeight() != height) input.SetScreenSize(width, height);
+
+    const RenderEnvironment defaults;
+    const RenderEnvironment* environment = world.FindFirstObjectOfType<RenderEnvironment>();
+    if (environment && !environment->Enabled()) environment = nullptr;
+    const RenderEnvironment& settings = environment ? *environment : defaults;
+
+    Camera* camera = Camera::Main(world).Get();
+    if (camera) {
+        _queue.Collect(world);
+        UploadInstances();
+        const Transform& eye = camera->GetTransform();
+        const Light light =
+            ChooseLight(world, FocusOf(eye, settings.ShadowDistance), settings.ShadowDistance);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        DrawShadows(light);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        glClearColor(settings.SkyColor.r, settings.SkyColor.g, settings.SkyColor.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        const float fieldOfView =
+            Mathf::IsFinite(camera->FieldOfView) ? Mathf::Clamp(camera->FieldOfView, 1.0f, 179.0f) : 60.0f;
+        const float nearClip =
+            Mathf::IsFinite(camera->NearClip) ? Mathf::Clamp(camera->NearClip, 0.01f, 10.0f) : 0.3f;
+        const Matrix4 viewProjection =
+            Matrix4::Perspective(fieldOfView, static_cast<float>(width) / static_cast<float>(height),
+                                 nearClip, FAR_CLIP) *
+            Matrix4::View(eye.Position(), eye.Rotation());
+        glFrontFace(GL_CW);
+        glCullFace(GL_BACK);
+        DrawScene(viewProjection, light, settings.AmbientColor, false);
+        DrawScene(viewProjection, light, settings.AmbientColor, true);
+        glBindVertexArray(0);
+    } else {
+        if (!_reportedNoCamera)
+            Log::Warning("the scene has no active camera; only the sky and interface are drawn");
+        _reportedNoCamera = true;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        glClearColor(settings.SkyColor.r, settings.SkyColor.g, settings.SkyColor.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    if (interface) DrawInterface(*interface, width, height);
+    glEnable(GL_DEPTH_TEST);
+    _stats.CpuMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+}  // namespace halvorn

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Result.h"
+#include "engine/render/Matrix4.h"
+#include "engine/render/MeshShapes.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/RgbaImage.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/TextureCache.h"
+
+namespace halvorn {
+
+class World;
+struct UiDrawList;
+
+struct RendererSettings {
+    int ShadowMapSize = 1024;
+    // Where the image files named by materials ("_BaseMap") are read from.
+    std::filesystem::path TextureRoot = "assets/textures";
+};
+
+struct RenderStats {
+    int DrawCalls = 0;
+    int64_t Triangles = 0;
+    int Instances = 0;
+    double CpuMilliseconds = 0.0;  // time spent in Render, not counting the GPU finishing
+};
+
+// Draws a world from its main camera into the current framebuffer: the scene's mesh renderers,
+// particles, lines and trails, instanced by mesh and material, lit by one directional light with one
+// shadow map and ambient light, over the sky colour; then the interface's draw list on top. Needs the
+// GL context it was made in to be current.
+class Renderer {
+public:
+    // A clear error when the shaders or the shadow target cannot be made on this context.
+    static Result<std::unique_ptr<Renderer>> Create(const RendererSettings& settings = {});
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // A framebuffer of width x height pixels. The world's screen (Input) takes that size, so that its
+    // camera maths and the interface's layout agree with the picture.
+    void Render(World& world, int width, int height, const UiDrawList* interface = nullptr);
+    const RenderStats& Stats() const { return _stats; }
+
+    // Textures made in code, for materials that name them.
+    void RegisterTexture(const std::string& name, const RgbaImage& image) { _textures.Register(name, image); }
+    uint64_t InterfaceTextureUploads() const { return _textures.InterfaceUploads(); }
+
+private:
+    struct GpuMesh {
+        uint32_t VertexArray = 0;
+        uint32_t Vertices = 0;
+        uint32_t Indices = 0;
+        int IndexCount = 0;
+    };
+    struct Light {
+        Vector3 TowardLight;
+        Color Tint;
+        float ShadowStrength = 0.0f;
+        Matrix4 ViewProjection;
+    };
+
+    explicit Renderer(const RendererSettings& settings);
+    Status Initialise();
+    void UploadMeshes();
+    Light ChooseLight(World& world, Vector3 focus, float shadowDistance) const;
+    void UploadInstances();
+    void BindInstances(const GpuMesh& mesh, size_t firstInstance);
+    void DrawShadows(const Light& light);
+    void DrawScene(const Matrix4& viewProjection, const Light& light, Color ambient, bool transparent);
+    void DrawInterface(const UiDrawList& interface, int width, int height);
+
+    RendererSettings _settings;
+    std::array<ShaderProgram, 2> _sceneShaders;  // plain, textured
+    ShaderProgram _shadowShader;
+    ShaderProgram _interfaceShader;
+    std::array<GpuMesh, static_cast<size_t>(MeshShapes::Shape::Count)> _meshes{};
+    uint32_t _instanceBuffer = 0;
+    std::vector<size_t> _batchStarts;
+    uint32_t _shadowTexture = 0;
+    uint32_t _shadowFramebuffer = 0;
+    uint32_t _interfaceArray = 0;
+    uint32_t _interfaceVertices = 0;
+    uint32_t _interfaceIndices = 0;
+    RenderQueue _queue;
+    TextureCache _textures;
+    RenderStats _stats;
+    bool _reportedNoCamera = false;
+};
+
+}  // namespace halvorn
