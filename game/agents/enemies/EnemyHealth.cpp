@@ -1,5 +1,6 @@
 #include "game/agents/enemies/EnemyHealth.h"
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
@@ -33,18 +34,11 @@ void EnemyHealth::Reflect(TypeBuilder<EnemyHealth>& builder) {
         .Operation("KillEnemy", &EnemyHealth::KillEnemy);
 }
 
-void EnemyHealth::OnCreate() {
-    HealthBase::OnCreate();
-    _aliveColors.clear();
-    for (const auto& renderer : Renderers) {
-        const MeshRenderer* part = renderer.Get();
-        _aliveColors.push_back(part != nullptr ? part->BaseColor : Color::White());
-    }
-}
-
 // Whatever a death or a cover left behind must not come back with the next use from the pool.
 void EnemyHealth::OnDisable() {
     PaintBody(false);
+    if (Rigidbody* body = _frozenBody.Get()) body->SetKinematic(_bodyWasKinematic);
+    _frozenBody = {};
     _currentTargetLandmine = {};
     Immortal = false;
     _turn.Kill();
@@ -107,6 +101,12 @@ void EnemyHealth::StartDeathMovement(float force) {
     const Vector3 away = position - playerPosition;
     const Vector3 push = away.Length() > MIN_PUSH_DISTANCE ? away.Normalized() : Vector3::Zero();
 
+    // The body follows the tweens instead of pushing against the ground while it sinks.
+    if (auto* body = controller->GetComponent<Rigidbody>(); body != nullptr && !_frozenBody.Get()) {
+        _frozenBody = body->Handle<Rigidbody>();
+        _bodyWasKinematic = body->IsKinematic();
+        body->SetKinematic(true);
+    }
     TweenManager& tweens = GetWorld().Tweens();
     _turn.Kill();
     _deathMovement.Kill();

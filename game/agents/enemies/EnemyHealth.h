@@ -16,6 +16,7 @@ class IEnemyLure;
 class IntRef;
 class MeshRenderer;
 class ObjectTemplate;
+class Rigidbody;
 class TransformRef;
 
 // An enemy's health. Dying sends the enemy into its Death state, counts it off the living, greys its
@@ -42,7 +43,6 @@ public:
 
     static void Reflect(TypeBuilder<EnemyHealth>& builder);
 
-    void OnCreate() override;
     void OnDisable() override;
 
     void KillEnemy();
@@ -62,6 +62,8 @@ private:
     void StartDeathMovement(float force);
 
     std::vector<Color> _aliveColors;
+    Ref<Rigidbody> _frozenBody;
+    bool _bodyWasKinematic = false;
     Ref<IEnemyLure> _currentTargetLandmine;
     TweenHandle _turn;
     Sequence _deathMovement;
