@@ -82,13 +82,23 @@ void EnemyHealth::NotifyLure() {
     if (landmine != nullptr && controller != nullptr) landmine->OnEnemyDied(*controller);
 }
 
+// The living colours are taken when the body greys, so a renderer recoloured after it was made still
+// comes back as it was.
 void EnemyHealth::PaintBody(bool dead) {
-    for (size_t i = 0; i < Renderers.size(); ++i) {
-        MeshRenderer* part = Renderers[i].Get();
-        if (part == nullptr) continue;
-        part->SetColor(BASE_COLOR,
-                       dead ? DeadColor : (i < _aliveColors.size() ? _aliveColors[i] : part->BaseColor));
+    if (dead) {
+        _aliveColors.clear();
+        for (const auto& renderer : Renderers) {
+            const MeshRenderer* part = renderer.Get();
+            _aliveColors.push_back(part != nullptr ? part->BaseColor : Color::White());
+        }
+    } else if (_aliveColors.empty()) {
+        return;
     }
+    for (size_t i = 0; i < Renderers.size() && i < _aliveColors.size(); ++i) {
+        if (MeshRenderer* part = Renderers[i].Get())
+            part->SetColor(BASE_COLOR, dead ? DeadColor : _aliveColors[i]);
+    }
+    if (!dead) _aliveColors.clear();
 }
 
 void EnemyHealth::StartDeathMovement(float force) {

@@ -1,5 +1,9 @@
 #include "game/agents/enemies/actions/EnemyPathMovement.h"
 
+#include <algorithm>
+#include <array>
+
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/agents/enemies/EnemyData.h"
 #include "game/agents/enemies/EnemyStates.h"
@@ -44,8 +48,14 @@ void EnemyPathMovement::OnUpdate() {
     const PhysicsWorld* physics = Physics();
     const ::halvorn::Transform* self = Self();
     if (physics == nullptr || self == nullptr) return;
-    _haveEnemyOnFront = physics->CheckSphere(self->Position() + self->Forward() * FRONT_CHECK_AHEAD,
-                                             FRONT_CHECK_RADIUS, Refs().EnemyLayers, QueryTriggers::Ignore);
+    // Another enemy: the walker's own body always lies inside the sphere.
+    std::array<Collider*, FRONT_CHECK_CAPACITY> found{};
+    const size_t count =
+        physics->OverlapSphere(self->Position() + self->Forward() * FRONT_CHECK_AHEAD, FRONT_CHECK_RADIUS,
+                               found, Refs().EnemyLayers, QueryTriggers::Ignore);
+    _haveEnemyOnFront =
+        std::any_of(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count),
+                    [self](const Collider* collider) { return !collider->GetTransform().IsChildOf(*self); });
 }
 
 void EnemyPathMovement::OnFixedUpdate() {

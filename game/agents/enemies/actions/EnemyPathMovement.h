@@ -13,6 +13,7 @@ public:
     static constexpr float FRONT_CHECK_AHEAD = 0.2f;
     static constexpr float CROWDED_SPEED_FACTOR = 0.6f;
     static constexpr float MIN_WALK_SPEED = 0.1f;
+    static constexpr size_t FRONT_CHECK_CAPACITY = 4;
 
     using EnemyStateAction::EnemyStateAction;
     void OnStart() override;

@@ -9,6 +9,7 @@
 #include "engine/assets/ContentReport.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/RegisterGameTypes.h"
+#include "game/agents/enemies/EnemyData.h"
 #include "game/agents/enemies/animators/BlobEnemyAnimator.h"
 #include "game/agents/enemies/animators/BlobScaleController.h"
 #include "game/agents/enemies/animators/ShieldEnemyAnimator.h"

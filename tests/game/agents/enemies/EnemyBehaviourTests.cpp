@@ -28,7 +28,7 @@ TEST_F(EnemyBehaviour, WithNothingInRangeItWalksTheComputedPathToATurretPointAnd
     EXPECT_NEAR(brain.EnemyCache.CurrentPath->back().z, point.z, 0.01f);
     EXPECT_LE(std::abs(brain.EnemyCache.CurrentPath->back().x - point.x), 2.0f + 0.01f);
 
-    Seconds(15.0f);
+    Seconds(12.0f);
     EXPECT_TRUE(brain.EnemyCache.ReachTarget);
     EXPECT_LT(DistanceIgnoreY(enemy.GetTransform().Position(), brain.EnemyCache.CurrentPath->back()), 0.9f);
     EXPECT_GE(AnimatorOf(enemy).Attacks, 1);

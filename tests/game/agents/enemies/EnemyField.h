@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/nav/NavModule.h"
 #include "engine/nav/NavScan.h"
 #include "engine/nav/Seeker.h"
@@ -20,6 +21,7 @@
 #include "game/framework/BoolRef.h"
 #include "game/framework/IntRef.h"
 #include "game/framework/TransformRef.h"
+#include "game/framework/VectorExtensions.h"
 #include "tests/engine/nav/NavTestAreas.h"
 #include "tests/engine/physics/PhysicsTest.h"
 #include "tests/game/agents/TestHealth.h"

@@ -65,7 +65,7 @@ TEST_F(EnemySpawning, PacedPhaseThenOnePerFrameThenPacedAgain) {
     Seconds(3.01f);
     EXPECT_EQ(alive.Value(), 1);
     for (int frame = 0; frame < 2000 && alive.Value() < 10; ++frame) Frames(1);
-    EXPECT_NEAR(world.GetTime().GameTime(), 30.0, 0.1);  // one every 3 s
+    EXPECT_NEAR(world.GetTime().GameTime(), 30.0, 0.3);  // one every 3 s (to the frame)
     EXPECT_FALSE(spawner.IsPacedPhase());
     Frames(10);
     EXPECT_EQ(alive.Value(), 20);

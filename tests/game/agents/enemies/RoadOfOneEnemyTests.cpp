@@ -22,6 +22,7 @@
 #include "game/weapons/ProjectileHitController.h"
 #include "game/weapons/TargetSelectorInSphere.h"
 #include "game/weapons/WeaponSo.h"
+#include "game/weapons/WeaponTargetSelector.h"
 #include "tests/game/agents/enemies/EnemyField.h"
 #include "tests/game/economy/EconomyYard.h"
 
@@ -30,6 +31,16 @@ namespace {
 
 constexpr int ENEMY_LAYER = 9;
 constexpr int PLAYER_LAYER = 8;
+
+// Turns the gun to its target, as the player's rotation does in the game.
+class AimAtTarget : public Component {
+public:
+    void OnUpdate() override {
+        const auto* selector = GetComponent<WeaponTargetSelector>();
+        const Transform* target = selector != nullptr ? selector->CurrentTarget() : nullptr;
+        if (target != nullptr) GetTransform().LookAt(target->Position() + Vector3{0, 0.9f, 0});
+    }
+};
 
 Ref<Transform> NodeOf(GameObject& object) {
     return Ref<Transform>(&object.GetTransform(), object.GetHandleId());
@@ -153,6 +164,7 @@ protected:
         attack.OwnerTransform = NodeOf(gun);
         gun.AddComponent<PlayerWeapon>().WeaponData = &pistol;
         gun.AddComponent<PlayerFireRateController>().SetActive(true);
+        gun.AddComponent<AimAtTarget>();
         gun.SetActive(true);
     }
 
@@ -174,7 +186,7 @@ TEST_F(RoadOfOneEnemy, SpawnedMarchesIsShotDiesDropsNotesThatAreCarriedHomeAndPa
     EXPECT_GT(Vector3::Distance(marcher->GetTransform().Position(), start), 1.0f) << "it marches";
 
     // The player goes out to meet it; the pistol picks it as its target and shoots it dead.
-    yard->WalkTo({0, 0, 10});
+    yard->WalkTo({-6, 0, 6});
     ASSERT_TRUE(yard->WaitUntil([&] { return alive->Value() == 0; }, 15.0f));
     EXPECT_TRUE(marcher->CurrentStateIs(EnemyStates::Death));
     const Vector3 fell = marcher->GetTransform().Position();
