@@ -27,6 +27,20 @@ namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
 
+// The content folder: the first "assets" with a project file above the program or the working folder
+// (the program is run from the build folder or the source tree).
+std::filesystem::path FindAssets() {
+    std::error_code error;
+    for (std::filesystem::path start : {std::filesystem::read_symlink("/proc/self/exe", error).parent_path(),
+                                        std::filesystem::current_path(error)}) {
+        for (std::filesystem::path folder = start; !folder.empty(); folder = folder.parent_path()) {
+            if (std::filesystem::exists(folder / "assets/project.json", error)) return folder / "assets";
+            if (folder == folder.parent_path()) break;
+        }
+    }
+    return "assets";
+}
+
 // Base 1's field as the enemies see it: the compound wall at z 14 with four turret points in front of
 // it, the field up to z 74, and the six spawn points of the content plan. The game's own zombie
 // template, the player inside the base.
@@ -34,8 +48,7 @@ class Field {
 public:
     explicit Field(int enemies) {
         RegisterGameTypes(_registry);
-        const ContentSource source =
-            ContentSource::FromDirectory(std::filesystem::path(HALVORN_SOURCE_DIR) / "assets");
+        const ContentSource source = ContentSource::FromDirectory(FindAssets());
         ContentReport report;
         const ProjectSettings settings = LoadProjectSettings(source, _registry, report);
         _world.emplace(WorldSettings{.Seed = 3, .FixedDeltaTime = settings.FixedStep});
@@ -61,7 +74,7 @@ public:
             turrets.EnemyPoints.push_back(Ref<Transform>(&point.GetTransform(), point.GetHandleId()));
         }
 
-        const auto* zombie = world.Assets().Find<ObjectTemplate>("enemies/tpl_enemy_zombie");
+        const auto* zombie = world.Assets().Find<ObjectTemplate>("template:enemies/tpl_enemy_zombie");
         if (zombie == nullptr) return;
         const Vector3 points[] = {{-28, 0, 50}, {-14, 0, 54}, {14, 0, 54},
                                   {28, 0, 50},  {-28, 0, 35}, {28, 0, 35}};
