@@ -1,6 +1,6 @@
 #include "engine/ui/UiLayout.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -48,11 +48,16 @@ void UiLayout::Compute(World& world, Vector2 screenSize, bool includeWorldSpace)
         if (IsNested(*canvas)) continue;
         PlaceCanvas(*canvas, world, screenSize);
     }
-    std::stable_sort(_canvases.begin(), _canvases.end(), [](const CanvasPass& a, const CanvasPass& b) {
+    // Insertion sort: stable, in place (a frame allocates nothing) and quick for the few canvases there are.
+    const auto drawsBefore = [](const CanvasPass& a, const CanvasPass& b) {
         if (a.WorldSpace != b.WorldSpace) return a.WorldSpace;
         if (a.WorldSpace && a.Depth != b.Depth) return a.Depth > b.Depth;
         return a.Target->SortOrder < b.Target->SortOrder;
-    });
+    };
+    for (size_t i = 1; i < _canvases.size(); ++i) {
+        for (size_t j = i; j > 0 && drawsBefore(_canvases[j], _canvases[j - 1]); --j)
+            std::swap(_canvases[j], _canvases[j - 1]);
+    }
 }
 
 void UiLayout::PlaceCanvas(Canvas& canvas, World& world, Vector2 screenSize) {

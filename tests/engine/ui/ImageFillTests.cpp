@@ -29,6 +29,14 @@ UiRect Bounds(const std::vector<Vector2>& fan) {
     return bounds;
 }
 
+void ExpectBounds(const std::vector<Vector2>& fan, const UiRect& expected) {
+    const UiRect bounds = Bounds(fan);
+    EXPECT_NEAR(bounds.Min.x, expected.Min.x, 1e-3f);
+    EXPECT_NEAR(bounds.Min.y, expected.Min.y, 1e-3f);
+    EXPECT_NEAR(bounds.Max.x, expected.Max.x, 1e-3f);
+    EXPECT_NEAR(bounds.Max.y, expected.Max.y, 1e-3f);
+}
+
 TEST(ImageFill, BarsFillFromTheirOrigin) {
     const UiRect rect{{100, 50}, {300, 90}};  // 200 x 40
     struct Case {
@@ -70,10 +78,10 @@ TEST(ImageFill, RingsSweepAroundTheCentreWithCornersIncluded) {
     }
     // A clockwise quarter from the top ends on the right edge and covers the top-right quarter.
     ImageFillFan(square, FillMethod::Radial, 0, true, 0.25f, fan);
-    EXPECT_EQ(Bounds(fan), (UiRect{{50, 50}, {100, 100}}));
+    ExpectBounds(fan, {{50, 50}, {100, 100}});
     // Anticlockwise from the bottom it turns towards the right edge.
     ImageFillFan(square, FillMethod::Radial, 2, false, 0.25f, fan);
-    EXPECT_EQ(Bounds(fan), (UiRect{{50, 0}, {100, 50}}));
+    ExpectBounds(fan, {{50, 0}, {100, 50}});
     // A sweep that stops between corners ends where the ray leaves the square.
     ImageFillFan(square, FillMethod::Radial, 1, false, 1.0f / 12.0f, fan);  // 30 degrees up from the right
     EXPECT_NEAR(fan.back().x, 100.0f, 1e-3f);

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/UiRenderer.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/WorldTest.h"
 
 namespace halvorn {
@@ -217,6 +218,28 @@ TEST_F(UiDrawing, TheJoystickLookShowsWhereTheDragIs) {
     EXPECT_EQ(list.Vertices[0].Position, (Vector2{600 - radius, 600 - radius}));
     const Vector2 knob = (list.Vertices[4].Position + list.Vertices[6].Position) * 0.5f;
     EXPECT_NEAR(knob.x, 600 + radius, 1e-3f);  // held at the rim
+}
+
+TEST_F(UiDrawing, ASteadyFrameAllocatesNothing) {
+    GameObject& canvas = ScreenCanvas();
+    for (int i = 0; i < 5; ++i) {
+        GameObject& row = Make("Row", canvas);
+        Place(row, {300, 300.0f + 150.0f * static_cast<float>(i)}, {400, 120});
+        row.AddComponent<Image>().Sprite = "RoundedRect";
+        row.AddComponent<RichTextLabel>().SetText("<sprite=0><color=#E74C3C>1.2K</color> 免费");
+    }
+    GameObject& ring = Make("Ring", canvas);
+    Place(ring, {800, 800}, {200, 200});
+    Image& fill = ring.AddComponent<Image>();
+    fill.Method = FillMethod::Radial;
+    fill.FillAmount = 0.6f;
+    Build();
+    Build();
+    testing::ScopedAllocationCount allocations;
+    fill.FillAmount = 0.3f;
+    Build();
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_FALSE(list.Vertices.empty());
 }
 
 }  // namespace
