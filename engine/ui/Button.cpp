@@ -5,7 +5,11 @@
 namespace halvorn {
 
 void Button::Reflect(TypeBuilder<Button>& builder) {
-    builder.Field("Interactable", &Button::Interactable).Field("OnClick", &Button::OnClick);
+    builder.Field("Interactable", &Button::Interactable)
+        .Field("OnClick", &Button::OnClick)
+        .Field("NormalColor", &Button::NormalColor)
+        .Field("PressedColor", &Button::PressedColor)
+        .Field("DisabledColor", &Button::DisabledColor);
 }
 
 bool Button::Press() {
@@ -13,6 +17,28 @@ bool Button::Press() {
     OnClick.Invoke();
     Clicked.Invoke();
     return true;
+}
+
+void Button::BeginPointerPress() {
+    if (!Interactable || !IsActiveAndEnabled() || _pressed) return;
+    _pressed = true;
+    PointerDown.Invoke();
+}
+
+void Button::EndPointerPress() {
+    if (!_pressed) return;
+    _pressed = false;
+    PointerUp.Invoke();
+}
+
+Color Button::StateColor() const {
+    if (!Interactable) return DisabledColor;
+    return _pressed ? PressedColor : NormalColor;
+}
+
+void Button::OnDisable() {
+    // A button hidden under the finger lets go, so its feedback does not stay pressed.
+    EndPointerPress();
 }
 
 }  // namespace halvorn

@@ -8,6 +8,9 @@ void Image::Reflect(TypeBuilder<Image>& builder) {
     builder.Field("Sprite", &Image::Sprite)
         .Field("Tint", &Image::Tint)
         .Field("FillAmount", &Image::FillAmount)
+        .Field("FillMethod", &Image::Method)
+        .Field("FillOrigin", &Image::FillOrigin)
+        .Field("FillClockwise", &Image::FillClockwise)
         .Field("RaycastTarget", &Image::RaycastTarget);
 }
 
