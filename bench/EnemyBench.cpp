@@ -74,7 +74,7 @@ public:
             turrets.EnemyPoints.push_back(Ref<Transform>(&point.GetTransform(), point.GetHandleId()));
         }
 
-        const auto* zombie = world.Assets().Find<ObjectTemplate>("template:enemies/tpl_enemy_zombie");
+        const auto* zombie = world.Assets().Find<ObjectTemplate>("template:enemies/Zombie");
         if (zombie == nullptr) return;
         const Vector3 points[] = {{-28, 0, 50}, {-14, 0, 54}, {14, 0, 54},
                                   {28, 0, 50},  {-28, 0, 35}, {28, 0, 35}};

@@ -307,8 +307,8 @@ TEST_F(PlayerWeapons, EquippingByIndexShowsOnlyThatWeaponRemembersItAndKeepsTheF
     EXPECT_FALSE(pistol.WeaponFireController->IsActive);
     EXPECT_TRUE(rifle.WeaponFireController->IsActive);
     const UpgradableSo* track = selector->Weapons[RIFLE].WeaponData;
-    EXPECT_EQ(world->Assets().Find<UpgradableSoRef>("weapons/EquippedWeapon")->Value(), track);
-    EXPECT_EQ(world->Assets().Find<UpgradableSoRef>("weapons/SelectedWeapon")->Value(), track);
+    EXPECT_EQ(world->Assets().Find<UpgradableSoRef>("player/WeaponEquipped")->Value(), track);
+    EXPECT_EQ(world->Assets().Find<UpgradableSoRef>("player/WeaponSelected")->Value(), track);
     EXPECT_EQ(world->Save().GetInt(WeaponSelector::SAVE_KEY, -1), RIFLE);
     EXPECT_EQ(world->FindObject("Player")->GetComponent<Animator>()->GetInteger("Weapon"),
               rifle.WeaponData->ID);
