@@ -9,27 +9,12 @@
 
 #include "app/AutoplayBot.h"
 #include "app/FrameTimes.h"
+#include "app/GameSession.h"
 #include "app/LogTally.h"
 #include "app/PlayProgress.h"
 #include "app/RunReport.h"
-#include "app/StartupSceneLoader.h"
-#include "engine/assets/ContentLoader.h"
-#include "engine/assets/ContentSource.h"
-#include "engine/assets/ProjectPhysicsSettings.h"
-#include "engine/assets/ProjectSettings.h"
 #include "engine/core/Log.h"
-#include "engine/nav/NavModule.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/reflect/TypeRegistry.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
-#include "engine/services/AdCallbackPump.h"
-#include "engine/services/AnalyticsLog.h"
-#include "engine/services/AnalyticsUploader.h"
-#include "engine/services/DesktopNotificationService.h"
-#include "engine/services/ScriptedAdWrapper.h"
-#include "game/RegisterGameTypes.h"
-#include "game/services/AdHandler.h"
 
 namespace halvorn {
 
@@ -39,8 +24,6 @@ constexpr double DEFAULT_SECONDS = 10.0;
 constexpr double DEFAULT_AUTOPLAY_SECONDS = 180.0;
 constexpr double PROGRESS_INTERVAL = 30.0;
 constexpr float FIXED_FRAME = 1.0f / 60.0f;
-// Automated play watches every advert it asks for to the end, after about as long as a real one takes.
-constexpr float HEADLESS_ADVERT_SECONDS = 3.0f;
 
 // Set from a signal handler: an interrupt or a termination ends the run as a quit, so that everything
 // the game saves when asked to quit is saved.
@@ -71,50 +54,15 @@ void PrintProgress(World& world, PlayProgress& progress, const FrameTimes& times
 int RunHeadless(const HeadlessRunOptions& options) {
     // Declared first, so that it still counts what the world reports while it is torn down.
     LogTally log;
-    // Declared before the world, so that what its objects report while it is torn down is still kept.
-    std::unique_ptr<AnalyticsLog> analytics = AnalyticsLog::Open(AnalyticsLog::FileIn(options.SaveDirectory));
-    std::unique_ptr<AnalyticsUploader> uploader;
-    if (options.AnalyticsUrl && analytics->IsOpen()) {
-        auto started = AnalyticsUploader::Start(analytics->Path(), *options.AnalyticsUrl);
-        if (started) {
-            uploader = std::move(started).value();
-            analytics->SetOnAppended([&uploader] { uploader->Notify(); });
-        } else {
-            Log::Error(started.error() + "; the run goes on without uploading");
-        }
-    }
-    ScopedService<AnalyticsSink> useAnalytics(*analytics);
-    DesktopNotificationService notifications(DesktopNotificationService::FileIn(options.SaveDirectory));
-    ScopedService<NotificationService> useNotifications(notifications);
-    ScriptedAdWrapper adverts;
-    adverts.DefaultAnswer = {
-        .Available = true, .Result = RewardedAdResult::Finished, .DelaySeconds = HEADLESS_ADVERT_SECONDS};
-    ScopedService<AdWrapper> useAdverts(adverts);
-
-    // The registry, the settings and the content outlive the world: its templates keep using them.
-    TypeRegistry registry;
-    RegisterGameTypes(registry);
-    const ContentSource content = ContentSource::FromDirectory(options.ContentFolder);
-    ContentReport report;
-    const ProjectSettings settings = LoadProjectSettings(content, registry, report);
-    AdHandler::SetServiceSettings(settings.Services);
-
     RunReport summary;
     const auto started = Clock::now();
     FrameTimes times;
     {
-        World world(WorldSettings{.Seed = options.Seed,
-                                  .FixedDeltaTime = settings.FixedStep,
-                                  .MaximumDeltaTime = settings.MaximumDeltaTime});
-        world.SetSaveStore(SaveStore::OpenInDirectory(options.SaveDirectory));
-        world.AddModule<PhysicsWorld>(world, PhysicsSettingsOf(settings));
-        world.AddModule<NavModule>(world);
-        world.AddModule<AdCallbackPump>(world);
-        ContentLoader(world, registry, &settings).LoadLibrary(content, report);
-        report.WriteToLog();
-        SceneManager& scenes = world.AddModule<SceneManager>(world, registry, settings, content);
-        StartupSceneLoader startup(world, scenes);
-        startup.Begin();
+        GameSession session({.Seed = options.Seed,
+                             .ContentFolder = options.ContentFolder,
+                             .SaveDirectory = options.SaveDirectory,
+                             .AnalyticsUrl = options.AnalyticsUrl});
+        World& world = session.GetWorld();
         PlayProgress progress(world);
         std::optional<AutoplayBot> bot;
         if (options.Autoplay) bot.emplace(world);
@@ -149,17 +97,16 @@ int RunHeadless(const HeadlessRunOptions& options) {
             const auto frameStart = Clock::now();
             world.Tick(delta);
             times.Add(MillisecondsSince(frameStart));
-            startup.AfterFrame();
+            session.AfterFrame();
             progress.AfterFrame();
             log.Drain();
-            if (uploader) uploader->WriteNotes();
             if (world.GetTime().GameTime() + 1e-9 >= nextProgress) {
                 PrintProgress(world, progress, times, progressFrom);
                 progressFrom = times.Count();
                 nextProgress += PROGRESS_INTERVAL;
             }
         }
-        world.NotifyApplicationQuit();
+        session.NotifyQuit();
         summary.Frames = world.GetTime().FrameCount();
         summary.GameSeconds = world.GetTime().GameTime();
         summary.MoneyCollected = progress.MoneyCollected();
