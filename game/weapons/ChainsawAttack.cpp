@@ -13,6 +13,8 @@ void ChainsawAttack::Reflect(TypeBuilder<ChainsawAttack>& builder) {
 }
 
 void ChainsawAttack::OnEnable() {
+    // Without a listener nobody hears the loop; a saw enabled in a scene being built must not start it.
+    if (!AudioManager::HasListener()) return;
     AudioManager::PlayMusic(MusicId::Wpn13ChainsawLoop);
     _isLoopPlaying = true;
 }
@@ -20,7 +22,8 @@ void ChainsawAttack::OnEnable() {
 void ChainsawAttack::OnDisable() {
     Hittables.Clear();
     if (!_isLoopPlaying) return;
-    AudioManager::StopMusic();
+    // Only the saw's own loop: other music (the outdoor tune) may have started on top of it.
+    AudioManager::StopMusic(MusicId::Wpn13ChainsawLoop);
     _isLoopPlaying = false;
 }
 

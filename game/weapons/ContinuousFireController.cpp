@@ -30,7 +30,8 @@ void ContinuousFireController::Fire() {
 
 void ContinuousFireController::StopMusic() {
     if (!_isMusicPlaying) return;
-    AudioManager::StopMusic();
+    // Only the flame's own roar: other music may have started on top of it.
+    AudioManager::StopMusic(MusicId::Wpn08FlameThrower);
     _isMusicPlaying = false;
 }
 

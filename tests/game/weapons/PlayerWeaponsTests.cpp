@@ -15,6 +15,7 @@
 #include "game/economy/UpgradableSo.h"
 #include "game/framework/SoundIds.h"
 #include "game/framework/UpgradableSoRef.h"
+#include "game/presentation/AudioManager.h"
 #include "game/weapons/ChargedFireController.h"
 #include "game/weapons/FireControllerCore.h"
 #include "game/weapons/MeleeAttack.h"
@@ -206,6 +207,7 @@ TEST_F(PlayerWeapons, TheFlameBurnsOnceGrownThenTicksEveryIntervalAndItsRoarStop
 }
 
 TEST_F(PlayerWeapons, TheChainsawCutsOnTouchThenAtEveryAttackOfItsRate) {
+    audio.SetListener({0, 10, -10}, Quaternion::Identity());
     TargetDummy& dummy = Dummy("Dummy", {0, 1, 1.5f});
     const WeaponSo& data = *Equip(CHAINSAW).WeaponData;
     Seconds(2.0f);
@@ -218,8 +220,18 @@ TEST_F(PlayerWeapons, TheChainsawCutsOnTouchThenAtEveryAttackOfItsRate) {
     for (const auto& blow : dummy.Blows) EXPECT_FLOAT_EQ(blow.Force, 20.0f);
     ExpectTrackDamage(dummy, data);
     EXPECT_EQ(audio.Music.front(), static_cast<int32_t>(MusicId::Wpn13ChainsawLoop));
+    // The outdoor tune starting over the saw's loop must survive the saw being put away.
+    AudioManager::PlayMusic(MusicId::OutsideMusic);
     Equip(PISTOL);
-    EXPECT_EQ(audio.Music.back(), -1) << "putting the saw away stops its loop";
+    EXPECT_FALSE(audio.IsMusicPlaying(static_cast<int32_t>(MusicId::Wpn13ChainsawLoop)))
+        << "putting the saw away stops its loop";
+    EXPECT_TRUE(audio.IsMusicPlaying(static_cast<int32_t>(MusicId::OutsideMusic)));
+}
+
+TEST_F(PlayerWeapons, AChainsawNobodyCanHearStartsNoLoop) {
+    Equip(CHAINSAW);
+    Frames(2);
+    EXPECT_TRUE(audio.Music.empty());
 }
 
 // The moment of the katana's swing clip at which its animation event calls `operation`.
