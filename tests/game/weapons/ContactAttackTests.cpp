@@ -143,11 +143,17 @@ TEST_F(ContactAttacks,
 }
 
 TEST_F(ContactAttacks, ChainsawLoopPlaysWhileTheSawIsHeldAndStopsWhenItIsPutAway) {
+    audio.SetListener({0, 10, -10}, Quaternion::Identity());
     auto& saw = MakeAttack<ChainsawAttack>();
     const int32_t loop = static_cast<int32_t>(MusicId::Wpn13ChainsawLoop);
     EXPECT_EQ(audio.Music, (std::vector<int32_t>{loop}));
     saw.GetGameObject().SetActive(false);
     EXPECT_EQ(audio.Music, (std::vector<int32_t>{loop, -1}));
+}
+
+TEST_F(ContactAttacks, AChainsawNobodyCanHearStartsNoLoop) {
+    MakeAttack<ChainsawAttack>();
+    EXPECT_TRUE(audio.Music.empty());
 }
 
 TEST_F(ContactAttacks, KatanaBladeOpensForHalfASecondAndStrikesEachEntryOnce) {

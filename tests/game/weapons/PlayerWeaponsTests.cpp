@@ -228,12 +228,6 @@ TEST_F(PlayerWeapons, TheChainsawCutsOnTouchThenAtEveryAttackOfItsRate) {
     EXPECT_TRUE(audio.IsMusicPlaying(static_cast<int32_t>(MusicId::OutsideMusic)));
 }
 
-TEST_F(PlayerWeapons, AChainsawNobodyCanHearStartsNoLoop) {
-    Equip(CHAINSAW);
-    Frames(2);
-    EXPECT_TRUE(audio.Music.empty());
-}
-
 // The moment of the katana's swing clip at which its animation event calls `operation`.
 float EventTime(const AnimatorState& swing, std::string_view operation) {
     for (const AnimatorEvent& event : swing.Events) {
