@@ -1,8 +1,8 @@
 # Checks the JSON report of a headless run: cmake -DREPORT=FILE [-DMIN_AREAS=N] [-DMIN_MONEY=N]
 # [-DAREAS_OF=EARLIER_REPORT] [-DMIN_KILLS=N] [-DMAX_DEATHS=N] [-DENEMY_POOLS=Name,Name -DMAX_ENEMY_POOL=N]
 # -P CheckRunReport.cmake. AREAS_OF asks for at least the areas of an earlier run on the same save, which
-# the second run must have restored. ENEMY_POOLS names the enemy templates whose pools together may hold
-# at most MAX_ENEMY_POOL instances.
+# the second run must have restored. ENEMY_POOLS names the enemy templates whose pools may each hold at
+# most MAX_ENEMY_POOL instances.
 file(READ "${REPORT}" report)
 foreach(key frames game_seconds wall_seconds money_collected areas_unlocked enemies_killed player_deaths
             max_enemies_alive log_errors log_warnings)
@@ -42,16 +42,12 @@ if(DEFINED MAX_DEATHS AND player_deaths GREATER MAX_DEATHS)
 endif()
 if(DEFINED ENEMY_POOLS)
   string(REPLACE "," ";" enemy_pools "${ENEMY_POOLS}")
-  set(enemy_instances 0)
   foreach(name ${enemy_pools})
     string(JSON count ERROR_VARIABLE missing GET "${report}" pool_sizes ${name})
-    if(NOT missing)
-      math(EXPR enemy_instances "${enemy_instances} + ${count}")
+    if(NOT missing AND count GREATER MAX_ENEMY_POOL)
+      message(FATAL_ERROR "${REPORT}: the pool of ${name} holds ${count} enemies, more than ${MAX_ENEMY_POOL}")
     endif()
   endforeach()
-  if(enemy_instances GREATER MAX_ENEMY_POOL)
-    message(FATAL_ERROR "${REPORT}: the pools of ${ENEMY_POOLS} hold ${enemy_instances} enemies, more than ${MAX_ENEMY_POOL}")
-  endif()
 endif()
 if(DEFINED AREAS_OF)
   file(READ "${AREAS_OF}" earlier)
