@@ -6,14 +6,15 @@
 #include "engine/input/Input.h"
 #include "engine/input/OnScreenJoystick.h"
 #include "engine/scene/World.h"
+#include "game/agents/enemies/EnemyHealth.h"
 #include "game/economy/resources/CollectibleResource.h"
-#include "game/economy/resources/CollectibleResourceSpawner.h"
 #include "game/economy/resources/InventoryElement.h"
 #include "game/economy/resources/ResourceObject.h"
 #include "game/economy/resources/ResourceSo.h"
 #include "game/economy/stacks/StackArea.h"
 #include "game/economy/unlock/UnlockArea.h"
 #include "game/economy/unlock/UnlockableSo.h"
+#include "game/player/PlayerHealth.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/carrying/PlayerColliderTrigger.h"
 
@@ -28,16 +29,17 @@ constexpr const char* GATE_OUTSIDE = "GateOutside";
 // Within this of the gate's middle line the player is lined up to pass through.
 constexpr float GATE_LANE = 0.8f;
 constexpr float SIDESTEP_SECONDS = 0.5f;
-// Where it waits for notes, and how close it stands to a delivery square's centre.
-constexpr float NEAR_SPAWNER = 1.5f;
+// Where it heals: this far behind the delivery square, away from the gate, so that it never stands in
+// the square with notes it has not handed in.
+constexpr float HEAL_BEHIND_DELIVERY = 5.0f;
 
-float FlatDistance(Vector3 a, Vector3 b) {
-    return Vector2{a.x - b.x, a.z - b.z}.Length();
+Vector3 Position(const GameObject* object) {
+    return object->GetTransform().Position();
 }
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(World& world) : _world(&world), _view(world) {}
+AutoplayBot::AutoplayBot(World& world) : _world(&world), _view(world), _field(world) {}
 
 double AutoplayBot::Now() const {
     return _world->GetTime().GameTime();
@@ -45,17 +47,24 @@ double AutoplayBot::Now() const {
 
 void AutoplayBot::BeforeFrame() {
     const std::optional<Vector3> player = _view.Position();
-    if (!player) {
+    const PlayerHealth* health = _view.Health();
+    if (!player || (health != nullptr && !health->IsAlive())) {
+        // Fallen: nothing to do until the game brings it home.
         Release();
+        Start(Goal::Collect);
         return;
     }
     Decide(*player);
     switch (_goal) {
+        case Goal::Fight:
+            Fight(*player);
+            break;
         case Goal::Collect:
             if (auto note = NearestNote(*player)) {
                 Walk(*player, *note, ARRIVED);
-            } else if (auto spawner = NearestSpawner(*player)) {
-                Walk(*player, *spawner, NEAR_SPAWNER);
+            } else if (auto post = GateOutside()) {
+                // Waits just outside, where the enemies marching on the wall will see it.
+                Walk(*player, *post, ARRIVED);
             } else {
                 Release();
             }
@@ -70,49 +79,110 @@ void AutoplayBot::BeforeFrame() {
                 if (!Walk(*player, area->GetTransform().Position(), ARRIVED)) Arrive();
             }
             break;
+        case Goal::Heal: {
+            const std::optional<Vector3> delivery = Delivery();
+            const GameObject* gate = _world->FindObject(GATE);
+            if (!delivery || gate == nullptr) {
+                Release();
+                break;
+            }
+            const Vector3 away = (*delivery - Position(gate)).Normalized();
+            Walk(*player, *delivery + away * HEAL_BEHIND_DELIVERY, ARRIVED);
+            break;
+        }
     }
 }
 
+void AutoplayBot::Start(Goal goal) {
+    if (goal == _goal) return;
+    _goal = goal;
+    _arrivedAt.reset();
+}
+
+bool AutoplayBot::NeedsHealing() {
+    const PlayerHealth* health = _view.Health();
+    if (health == nullptr || health->MaxHealth <= 0.0f) return false;
+    const float share = health->CurrentHealth() / health->MaxHealth;
+    if (share < RETREAT) _healing = true;
+    if (share >= HEALED) _healing = false;
+    return _healing;
+}
+
 void AutoplayBot::Decide(Vector3 player) {
+    const bool healing = NeedsHealing();
     StackArea* pile = _view.MoneyPile();
     const int carried = pile != nullptr ? pile->CountInStack : 0;
-    auto start = [this](Goal goal) {
-        _goal = goal;
-        _arrivedAt.reset();
-    };
-    auto buyOrCollect = [&] {
-        UnlockArea* area = CheapestLockedArea();
-        if (area != nullptr && CanPay(*area)) {
-            _area = area->Handle<UnlockArea>();
-            start(Goal::Buy);
-        } else {
-            start(Goal::Collect);
-        }
-    };
     const bool waitedTooLong = _arrivedAt && Now() - *_arrivedAt > PATIENCE;
 
-    switch (_goal) {
-        case Goal::Buy: {
-            UnlockArea* area = _area.Get();
-            if (area == nullptr || area->IsUnlock() || !CanPay(*area) || waitedTooLong) buyOrCollect();
-            break;
+    // A purchase or a delivery under way goes on until it is done.
+    if (_goal == Goal::Buy && !waitedTooLong) {
+        const UnlockArea* area = _area.Get();
+        if (area != nullptr && !area->IsUnlock() && CanPay(*area)) return;
+    }
+    if (_goal == Goal::Deliver && !waitedTooLong && carried > 0) return;
+
+    UnlockArea* area = CheapestLockedArea();
+    if (area != nullptr && CanPay(*area)) {
+        _area = area->Handle<UnlockArea>();
+        _arrivedAt.reset();
+        Start(Goal::Buy);
+        return;
+    }
+    const InventoryElement* wallet = _view.Wallet();
+    const int owned = wallet != nullptr ? wallet->CountInInventory() : 0;
+    const bool enoughForNext = area != nullptr && owned + CarriedValue() >= area->RemainingCost();
+    if (carried > 0 && (healing || pile->IsFull() || enoughForNext)) {
+        _arrivedAt.reset();
+        Start(Goal::Deliver);
+    } else if (healing) {
+        Start(Goal::Heal);
+    } else if (NoteWithinReach(player) && !_field.NearestEnemy(player, SAFE_TO_PICK_UP)) {
+        // Notes close by are picked up between shots, while no enemy is upon it.
+        Start(Goal::Collect);
+    } else if (EnemyToFight(player)) {
+        Start(Goal::Fight);
+    } else if (NearestNote(player)) {
+        Start(Goal::Collect);
+    } else if (carried > 0) {
+        _arrivedAt.reset();
+        Start(Goal::Deliver);
+    } else {
+        Start(Goal::Collect);
+    }
+}
+
+void AutoplayBot::Fight(Vector3 player) {
+    const std::optional<Vector3> enemy = EnemyToFight(player);
+    const std::optional<Vector3> post = GateOutside();
+    const GameObject* gate = _world->FindObject(GATE);
+    if (!enemy || !post || gate == nullptr) {
+        Release();
+        return;
+    }
+    // The weapon fires only out in the field, clear of the gate.
+    const Vector3 outward = (*post - Position(gate)).Normalized();
+    auto depth = [&](Vector3 at) { return Vector3::Dot(at - Position(gate), outward); };
+    if (depth(player) < OUT_IN_THE_FIELD) {
+        Walk(player, *post, 0.0f);
+        return;
+    }
+    const float distance = FlatDistance(player, *enemy);
+    const bool crowded = _field.EnemiesNear(player, CROWD_RADIUS) >= CROWD;
+    if (distance < BACK_OFF || (crowded && distance < CLOSE_IN)) {
+        // Away from it, staying out in the field and on the leash: along the wall when the wall is behind.
+        Vector3 away = player + (player - *enemy).Normalized() * 2.0f;
+        const float tooDeep = OUT_IN_THE_FIELD - depth(away);
+        if (tooDeep > 0.0f) {
+            const Vector3 along{outward.z, 0.0f, -outward.x};
+            const float side = Vector3::Dot(player - *enemy, along) >= 0.0f ? 1.0f : -1.0f;
+            away = away + outward * tooDeep + along * (2.0f * side);
         }
-        case Goal::Deliver:
-            if (carried == 0 || waitedTooLong) buyOrCollect();
-            break;
-        case Goal::Collect: {
-            if (carried == 0) {
-                UnlockArea* area = CheapestLockedArea();
-                if (area != nullptr && CanPay(*area)) buyOrCollect();
-                break;
-            }
-            UnlockArea* area = CheapestLockedArea();
-            const InventoryElement* wallet = _view.Wallet();
-            const int owned = wallet != nullptr ? wallet->CountInInventory() : 0;
-            const bool enoughForNext = area != nullptr && owned + CarriedValue() >= area->RemainingCost();
-            if (pile->IsFull() || !NearestNote(player) || enoughForNext) start(Goal::Deliver);
-            break;
-        }
+        Walk(player, FlatDistance(away, *post) <= LEASH ? away : *post, 0.0f);
+    } else if (distance > CLOSE_IN) {
+        Walk(player, *enemy, CLOSE_IN);
+    } else {
+        // In reach: it stands, and the weapon turns the player and shoots.
+        Release();
     }
 }
 
@@ -127,15 +197,23 @@ int AutoplayBot::CarriedValue() {
     return pile->CountInStack * money->Value;
 }
 
-std::optional<Vector3> AutoplayBot::NearestNote(Vector3 player) {
+bool AutoplayBot::IsInside(Vector3 at) const {
+    const GameObject* gate = _world->FindObject(GATE);
+    const GameObject* inside = _world->FindObject(GATE_INSIDE);
+    if (gate == nullptr || inside == nullptr) return false;
+    // Which side of the wall a point is on: the side of the inside point or the other.
+    const float gateZ = Position(gate).z;
+    return (at.z - gateZ) * (Position(inside).z - gateZ) > 0.0f;
+}
+
+std::optional<Vector3> AutoplayBot::EnemyToFight(Vector3 player) const {
+    const std::optional<Vector3> post = GateOutside();
+    if (!post) return std::nullopt;
     std::optional<Vector3> nearest;
     float best = std::numeric_limits<float>::max();
-    const ResourceSo* money = _view.Money();
-    for (CollectibleResource* note : _world->FindObjectsOfType<CollectibleResource>()) {
-        const ResourceObject* item = note->MyObject();
-        if (!note->IsCollectible || item == nullptr || item->ResourceData != money) continue;
-        if (item->IsHoming() || item->IsFlying()) continue;
-        const Vector3 at = note->GetTransform().Position();
+    for (const EnemyHealth* enemy : _field.LivingEnemies()) {
+        const Vector3 at = enemy->GetTransform().Position();
+        if (IsInside(at) || FlatDistance(at, *post) > ENGAGE) continue;
         const float distance = FlatDistance(player, at);
         if (distance < best) {
             best = distance;
@@ -145,11 +223,17 @@ std::optional<Vector3> AutoplayBot::NearestNote(Vector3 player) {
     return nearest;
 }
 
-std::optional<Vector3> AutoplayBot::NearestSpawner(Vector3 player) const {
+std::optional<Vector3> AutoplayBot::NearestNote(Vector3 player) {
+    const std::optional<Vector3> post = GateOutside();
     std::optional<Vector3> nearest;
     float best = std::numeric_limits<float>::max();
-    for (CollectibleResourceSpawner* spawner : _world->FindObjectsOfType<CollectibleResourceSpawner>()) {
-        const Vector3 at = spawner->GetTransform().Position();
+    const ResourceSo* money = _view.Money();
+    for (CollectibleResource* note : _world->FindObjectsOfType<CollectibleResource>()) {
+        const ResourceObject* item = note->MyObject();
+        if (!note->IsCollectible || item == nullptr || item->ResourceData != money) continue;
+        if (item->IsHoming() || item->IsFlying()) continue;
+        const Vector3 at = note->GetTransform().Position();
+        if (post && FlatDistance(at, *post) > LEASH) continue;
         const float distance = FlatDistance(player, at);
         if (distance < best) {
             best = distance;
@@ -157,6 +241,17 @@ std::optional<Vector3> AutoplayBot::NearestSpawner(Vector3 player) const {
         }
     }
     return nearest;
+}
+
+bool AutoplayBot::NoteWithinReach(Vector3 player) {
+    const std::optional<Vector3> note = NearestNote(player);
+    return note && FlatDistance(player, *note) <= NOTE_REACH;
+}
+
+std::optional<Vector3> AutoplayBot::GateOutside() const {
+    const GameObject* outside = _world->FindObject(GATE_OUTSIDE);
+    if (outside == nullptr) return std::nullopt;
+    return Position(outside);
 }
 
 std::optional<Vector3> AutoplayBot::Delivery() const {
@@ -186,16 +281,11 @@ Vector3 AutoplayBot::Waypoint(Vector3 player, Vector3 target) const {
     const GameObject* inside = _world->FindObject(GATE_INSIDE);
     const GameObject* outside = _world->FindObject(GATE_OUTSIDE);
     if (gate == nullptr || inside == nullptr || outside == nullptr) return target;
-    const Vector3 gatePosition = gate->GetTransform().Position();
-    const Vector3 insidePosition = inside->GetTransform().Position();
-    const Vector3 outsidePosition = outside->GetTransform().Position();
-    // Which side of the wall a point is on: the side of the inside point or the other.
-    const float insideSign = insidePosition.z - gatePosition.z;
-    auto isInside = [&](Vector3 at) { return (at.z - gatePosition.z) * insideSign > 0.0f; };
-    const bool playerInside = isInside(player);
-    if (playerInside == isInside(target)) return target;
-    const Vector3 before = playerInside ? insidePosition : outsidePosition;
-    const Vector3 beyond = playerInside ? outsidePosition : insidePosition;
+    const Vector3 gatePosition = Position(gate);
+    const bool playerInside = IsInside(player);
+    if (playerInside == IsInside(target)) return target;
+    const Vector3 before = playerInside ? Position(inside) : Position(outside);
+    const Vector3 beyond = playerInside ? Position(outside) : Position(inside);
     const bool lined = std::abs(player.x - gatePosition.x) <= GATE_LANE &&
                        std::abs(player.z - gatePosition.z) <= std::abs(before.z - gatePosition.z) + 0.1f;
     return lined ? beyond : before;

@@ -42,10 +42,11 @@ double MillisecondsSince(Clock::time_point start) {
 void PrintProgress(World& world, PlayProgress& progress, const FrameTimes& times, size_t firstFrame) {
     const FrameTimes::Figures figures = times.Since(firstFrame);
     std::printf(
-        "[%6.1f s] money=%lld collected=%lld areas_unlocked=%d/%d frame_ms p50=%.3f p99=%.3f max=%.3f\n",
+        "[%6.1f s] money=%lld collected=%lld areas_unlocked=%d/%d enemies_killed=%d player_deaths=%d "
+        "frame_ms p50=%.3f p99=%.3f max=%.3f\n",
         world.GetTime().GameTime(), static_cast<long long>(progress.Money()),
         static_cast<long long>(progress.MoneyCollected()), progress.AreasUnlocked(), progress.AreaCount(),
-        figures.P50, figures.P99, figures.Max);
+        progress.EnemiesKilled(), progress.PlayerDeaths(), figures.P50, figures.P99, figures.Max);
     std::fflush(stdout);
 }
 
@@ -113,6 +114,10 @@ int RunHeadless(const HeadlessRunOptions& options) {
         summary.Money = progress.Money();
         summary.AreasUnlocked = progress.AreasUnlocked();
         summary.AreaCount = progress.AreaCount();
+        summary.EnemiesKilled = progress.EnemiesKilled();
+        summary.PlayerDeaths = progress.PlayerDeaths();
+        summary.MaxEnemiesAlive = progress.MaxEnemiesAlive();
+        summary.PoolSizes = progress.PoolSizes();
     }
     log.Drain();
     summary.WallSeconds = MillisecondsSince(started) / 1000.0;

@@ -1,9 +1,14 @@
 #include "app/PlayProgress.h"
 
+#include <algorithm>
+
+#include "engine/pool/ObjectPool.h"
 #include "engine/save/SaveStore.h"
 #include "engine/scene/World.h"
+#include "game/agents/enemies/EnemyHealth.h"
 #include "game/economy/resources/InventoryElement.h"
 #include "game/economy/unlock/UnlockableSo.h"
+#include "game/player/PlayerHealth.h"
 
 namespace halvorn {
 
@@ -20,6 +25,12 @@ void ForEachSoldArea(World& world, Visit&& visit) {
 }  // namespace
 
 void PlayProgress::AfterFrame() {
+    WatchWallet();
+    WatchEnemies();
+    WatchPlayer();
+}
+
+void PlayProgress::WatchWallet() {
     InventoryElement* wallet = _view.Wallet();
     if (wallet == nullptr) return;
     const int32_t count = wallet->CountInInventory();
@@ -30,6 +41,24 @@ void PlayProgress::AfterFrame() {
     }
     if (count > _last) _collected += count - _last;
     _last = count;
+}
+
+void PlayProgress::WatchEnemies() {
+    for (const Ref<EnemyHealth>& seen : _living) {
+        const EnemyHealth* enemy = seen.Get();
+        if (enemy != nullptr && !enemy->IsAlive()) ++_killed;
+    }
+    _living.clear();
+    for (EnemyHealth* enemy : _field.LivingEnemies())
+        _living.push_back(enemy->Handle<EnemyHealth>().Leased());
+    _maxAlive = std::max(_maxAlive, static_cast<int>(_living.size()));
+}
+
+void PlayProgress::WatchPlayer() {
+    const PlayerHealth* health = _view.Health();
+    const bool alive = health != nullptr && health->IsAlive();
+    if (_playerAlive && !alive) ++_deaths;
+    _playerAlive = alive;
 }
 
 int64_t PlayProgress::Money() {
@@ -50,6 +79,18 @@ int PlayProgress::AreaCount() {
     int count = 0;
     ForEachSoldArea(*_world, [&](const UnlockableSo&) { ++count; });
     return count;
+}
+
+std::vector<std::pair<std::string, int64_t>> PlayProgress::PoolSizes() const {
+    std::vector<std::pair<std::string, int64_t>> sizes;
+    for (const auto& [name, count] : _world->Pool().Sizes()) {
+        if (!sizes.empty() && sizes.back().first == name) {
+            sizes.back().second += static_cast<int64_t>(count);
+        } else {
+            sizes.emplace_back(name, static_cast<int64_t>(count));
+        }
+    }
+    return sizes;
 }
 
 }  // namespace halvorn

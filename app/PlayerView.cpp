@@ -4,6 +4,7 @@
 #include "game/economy/resources/InventoryElement.h"
 #include "game/economy/stacks/StackArea.h"
 #include "game/economy/stacks/StackToInventoryTransfer.h"
+#include "game/player/PlayerHealth.h"
 #include "game/player/carrying/PlayerCollider.h"
 
 namespace halvorn {
@@ -21,6 +22,14 @@ std::optional<Vector3> PlayerView::Position() {
     StackToInventoryTransfer* delivery = Delivery();
     if (delivery == nullptr) return std::nullopt;
     return delivery->GetTransform().Position();
+}
+
+PlayerHealth* PlayerView::Health() {
+    if (PlayerHealth* known = _health.Get()) return known;
+    StackToInventoryTransfer* delivery = Delivery();
+    PlayerHealth* health = delivery != nullptr ? delivery->GetComponent<PlayerHealth>() : nullptr;
+    if (health != nullptr) _health = health->Handle<PlayerHealth>();
+    return health;
 }
 
 StackArea* PlayerView::MoneyPile() {

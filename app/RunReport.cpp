@@ -11,14 +11,23 @@ std::string RunReport::SummaryLine() const {
     std::snprintf(
         line, sizeof line,
         "halvorn headless: frames=%llu game_seconds=%.2f wall_seconds=%.2f frame_ms p50=%.3f p99=%.3f "
-        "max=%.3f money_collected=%lld money=%lld areas_unlocked=%d/%d log_errors=%d log_warnings=%d",
+        "max=%.3f money_collected=%lld money=%lld areas_unlocked=%d/%d enemies_killed=%d player_deaths=%d "
+        "max_enemies_alive=%d log_errors=%d log_warnings=%d pool_sizes=",
         static_cast<unsigned long long>(Frames), GameSeconds, WallSeconds, FrameMilliseconds.P50,
         FrameMilliseconds.P99, FrameMilliseconds.Max, static_cast<long long>(MoneyCollected),
-        static_cast<long long>(Money), AreasUnlocked, AreaCount, LogErrors, LogWarnings);
-    return line;
+        static_cast<long long>(Money), AreasUnlocked, AreaCount, EnemiesKilled, PlayerDeaths, MaxEnemiesAlive,
+        LogErrors, LogWarnings);
+    std::string summary = line;
+    for (size_t i = 0; i < PoolSizes.size(); ++i) {
+        if (i > 0) summary += ',';
+        summary += PoolSizes[i].first + ':' + std::to_string(PoolSizes[i].second);
+    }
+    return summary;
 }
 
 std::string RunReport::ToJson() const {
+    nlohmann::json pools = nlohmann::json::object();
+    for (const auto& [name, count] : PoolSizes) pools[name] = count;
     const nlohmann::json report = {
         {"frames", Frames},
         {"game_seconds", GameSeconds},
@@ -29,6 +38,10 @@ std::string RunReport::ToJson() const {
         {"money", Money},
         {"areas_unlocked", AreasUnlocked},
         {"area_count", AreaCount},
+        {"enemies_killed", EnemiesKilled},
+        {"player_deaths", PlayerDeaths},
+        {"max_enemies_alive", MaxEnemiesAlive},
+        {"pool_sizes", pools},
         {"log_errors", LogErrors},
         {"log_warnings", LogWarnings},
     };

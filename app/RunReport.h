@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/FrameTimes.h"
 #include "engine/core/Result.h"
@@ -19,6 +21,11 @@ struct RunReport {
     int64_t Money = 0;                      // what the wallet holds at the end
     int AreasUnlocked = 0;                  // bought areas in the save, this run's and earlier ones'
     int AreaCount = 0;                      // every area the content sells
+    int EnemiesKilled = 0;
+    int PlayerDeaths = 0;
+    int MaxEnemiesAlive = 0;
+    // Template name to the instances its pool held at the end (pools never shrink during a scene).
+    std::vector<std::pair<std::string, int64_t>> PoolSizes;
     int LogErrors = 0;
     int LogWarnings = 0;
 

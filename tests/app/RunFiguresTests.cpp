@@ -44,6 +44,10 @@ TEST(RunReport, WritesEveryFigureUnderItsKey) {
     report.FrameMilliseconds = {.P50 = 0.25, .P99 = 1.5, .Max = 4};
     report.MoneyCollected = 1500;
     report.AreasUnlocked = 5;
+    report.EnemiesKilled = 61;
+    report.PlayerDeaths = 1;
+    report.MaxEnemiesAlive = 10;
+    report.PoolSizes = {{"Runner", 4}, {"Zombie", 12}};
     report.LogWarnings = 2;
     const nlohmann::json json = nlohmann::json::parse(report.ToJson());
     EXPECT_EQ(json["frames"], 10800);
@@ -53,7 +57,21 @@ TEST(RunReport, WritesEveryFigureUnderItsKey) {
     EXPECT_EQ(json["areas_unlocked"], 5);
     EXPECT_EQ(json["log_errors"], 0);
     EXPECT_EQ(json["log_warnings"], 2);
+    EXPECT_EQ(json["enemies_killed"], 61);
+    EXPECT_EQ(json["player_deaths"], 1);
+    EXPECT_EQ(json["max_enemies_alive"], 10);
+    EXPECT_EQ(json["pool_sizes"], nlohmann::json({{"Runner", 4}, {"Zombie", 12}}));
     EXPECT_TRUE(json.contains("wall_seconds"));
+    const std::string line = report.SummaryLine();
+    EXPECT_NE(line.find(" enemies_killed=61 player_deaths=1 max_enemies_alive=10 "), std::string::npos)
+        << line;
+    EXPECT_NE(line.find(" pool_sizes=Runner:4,Zombie:12"), std::string::npos) << line;
+}
+
+TEST(RunReport, AnEmptyPoolListIsAnEmptyObject) {
+    const nlohmann::json json = nlohmann::json::parse(RunReport{}.ToJson());
+    EXPECT_TRUE(json["pool_sizes"].is_object());
+    EXPECT_TRUE(json["pool_sizes"].empty());
 }
 
 TEST(RunReport, NamesTheFileItCouldNotWrite) {
