@@ -2,17 +2,14 @@
 
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/camera/Camera.h"
-#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 
 namespace halvorn {
 
 WindowAudio::WindowAudio(const ProjectSettings& settings) : _clips(SoundLibrary::FromSettings(settings)) {
+    // A machine without sound plays silent; the mixer has said why in the log.
     Result<std::unique_ptr<MixerAudioDevice>> opened = MixerAudioDevice::Open(_clips);
-    if (!opened) {
-        Log::Warning("No sound: " + opened.error(), "WindowAudio");
-        return;
-    }
+    if (!opened) return;
     _device = std::move(opened).value();
     Audio::Install(_device.get());
 }

@@ -11,8 +11,7 @@ class World;
 struct ProjectSettings;
 
 // The game's sound in a window run: the mixer over the game's clips, installed as the audio service for
-// its lifetime, hearing from the main camera. Where no audio device opens, that is logged and the game
-// plays silent.
+// its lifetime, hearing from the main camera. Where no audio device opens the game plays silent.
 class WindowAudio {
 public:
     explicit WindowAudio(const ProjectSettings& settings);

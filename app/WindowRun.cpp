@@ -56,20 +56,24 @@ bool IsRelease(const SDL_Event& event) {
 
 // What a window run reports at its end.
 struct WindowFigures {
-    FrameTimes Frames;  // the world's tick with its drawing, until the GPU has finished the picture
-    int DrawCalls = 0;  // the most of any frame
+    FrameTimes Frames;   // the world's tick with its drawing, until the GPU has finished the picture
+    FrameTimes Drawing;  // of that, laying out the interface and drawing, until the GPU has finished
+    int DrawCalls = 0;   // the most of any frame
     int64_t Triangles = 0;
     std::optional<double> FirstFrameMs;
 
     void Print(const World& world, const LogTally& log) const {
         const FrameTimes::Figures figures = Frames.All();
+        const FrameTimes::Figures drawing = Drawing.All();
         const std::optional<double> resident = ResidentMebibytes();
         std::printf(
-            "window run: frames=%llu game_seconds=%.1f frame_ms p50=%.3f p99=%.3f max=%.3f draw_calls=%d "
-            "triangles=%lld first_frame_ms=%.0f resident_mib=%.0f log_errors=%d log_warnings=%d\n",
+            "window run: frames=%llu game_seconds=%.1f frame_ms p50=%.3f p99=%.3f max=%.3f draw_ms p50=%.3f "
+            "p99=%.3f draw_calls=%d triangles=%lld first_frame_ms=%.0f resident_mib=%.0f log_errors=%d "
+            "log_warnings=%d\n",
             static_cast<unsigned long long>(world.GetTime().FrameCount()), world.GetTime().GameTime(),
-            figures.P50, figures.P99, figures.Max, DrawCalls, static_cast<long long>(Triangles),
-            FirstFrameMs.value_or(0.0), resident.value_or(0.0), log.Errors(), log.Warnings());
+            figures.P50, figures.P99, figures.Max, drawing.P50, drawing.P99, DrawCalls,
+            static_cast<long long>(Triangles), FirstFrameMs.value_or(0.0), resident.value_or(0.0),
+            log.Errors(), log.Warnings());
         std::fflush(stdout);
     }
 };
@@ -167,9 +171,11 @@ Result<int> RunWindow(const WindowRunOptions& options) {
         last = frameStart;
         if (bot) bot->BeforeFrame();
         world.Tick(delta);
+        const auto ticked = Clock::now();
         window->Finish();
         const auto drawn = Clock::now();
         figures.Frames.Add(MillisecondsBetween(frameStart, drawn));
+        figures.Drawing.Add(drawing.LastMilliseconds() + MillisecondsBetween(ticked, drawn));
         figures.DrawCalls = std::max(figures.DrawCalls, drawing.Stats().DrawCalls);
         figures.Triangles = std::max(figures.Triangles, drawing.Stats().Triangles);
         session.AfterFrame();
@@ -198,6 +204,12 @@ Result<int> RunWindow(const WindowRunOptions& options) {
         if (!figures.FirstFrameMs)
             figures.FirstFrameMs = MillisecondsBetween(options.StartedAt, Clock::now());
         if (ending) break;
+        // Where the display does not pace the swaps, the game's own frame rate does.
+        const int target = world.GetTime().TargetFrameRate();
+        if (!options.Offscreen && target > 0) {
+            const double left = 1000.0 / target - MillisecondsBetween(frameStart, Clock::now());
+            if (left >= 1.0) SDL_Delay(static_cast<Uint32>(left));
+        }
     }
     session.NotifyQuit();
     log.Drain();
