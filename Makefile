@@ -19,8 +19,10 @@ configure: setup
 build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)
 
+# A window where there is a display to open it on; elsewhere three minutes of automated play, headless.
 run: build
-	@$(BUILD_DIR)/halvorn $(ARGS)
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(BUILD_DIR)/halvorn $(ARGS); \
+	else $(BUILD_DIR)/halvorn --headless --autoplay --seconds 180 $(ARGS); fi
 
 # ctest lists skipped tests after its summary; the summary is repeated so that it is the last line.
 test: build

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -8,6 +9,7 @@
 
 #include "app/ContentFolder.h"
 #include "app/HeadlessRun.h"
+#include "app/WindowRun.h"
 #include "engine/assets/ContentValidator.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/save/SaveStore.h"
@@ -43,7 +45,11 @@ int DumpAnalytics(const std::filesystem::path& saveDirectory) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     halvorn::HeadlessRunOptions options;
+    halvorn::WindowRunOptions window;
+    window.StartedAt = started;
+    std::optional<std::string> screenshot;
     bool headless = false;
     std::optional<std::string> validate;
     std::optional<std::string> saveDirectory;
@@ -54,6 +60,13 @@ int main(int argc, char** argv) {
 
     CLI::App app{"Halvorn: an action-idle base-defence game.", "halvorn"};
     app.add_flag("--headless", headless, "Run without a window (the default where there is no display)");
+    app.add_option("--screenshot", screenshot,
+                   "Render the game offscreen and write its last frame (frame 60 unless --frames says) to "
+                   "this PNG file, then exit");
+    app.add_option("--width", window.Width, "Width of the window or screenshot in pixels (default 540)")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--height", window.Height, "Height of the window or screenshot in pixels (default 960)")
+        ->check(CLI::PositiveNumber);
     app.add_option("--frames", options.Frames, "Number of frames to run, then exit")
         ->check(CLI::PositiveNumber);
     app.add_option("--seconds", options.Seconds, "Seconds of game time to run, then exit")
@@ -107,9 +120,33 @@ int main(int argc, char** argv) {
     }
     options.ContentFolder = content.value();
     if (reportFile) options.ReportFile = *reportFile;
-    // There is no window yet, so every run is headless for now. Without a display and without a length
-    // asked for, the game plays itself for its default length.
     const bool lengthAsked = app.count("--frames") > 0 || app.count("--seconds") > 0;
-    if (!headless && !HasDisplay() && !lengthAsked) options.Autoplay = true;
+    window.Session = {.Seed = options.Seed,
+                      .ContentFolder = options.ContentFolder,
+                      .SaveDirectory = options.SaveDirectory,
+                      .AnalyticsUrl = options.AnalyticsUrl};
+    window.Frames = options.Frames;
+    window.Seconds = options.Seconds;
+    window.Autoplay = options.Autoplay;
+    window.FixedFrameTime = options.FixedFrameTime;
+    if (screenshot) {
+        if (headless) {
+            std::fprintf(stderr, "halvorn: --screenshot draws the game; it cannot be --headless\n");
+            return EXIT_USAGE;
+        }
+        window.Offscreen = true;
+        window.Screenshot = *screenshot;
+        const halvorn::Result<int> shot = halvorn::RunWindow(window);
+        if (shot) return shot.value();
+        std::fprintf(stderr, "halvorn: no screenshot: %s\n", shot.error().c_str());
+        return 1;
+    }
+    if (!headless && HasDisplay()) {
+        const halvorn::Result<int> played = halvorn::RunWindow(window);
+        if (played) return played.value();
+        std::fprintf(stderr, "halvorn: no window (%s); playing headless\n", played.error().c_str());
+    }
+    // Without a window and without a length asked for, the game plays itself for its default length.
+    if (!headless && !lengthAsked) options.Autoplay = true;
     return halvorn::RunHeadless(options);
 }
