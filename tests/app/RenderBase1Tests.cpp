@@ -122,27 +122,16 @@ protected:
         return PixelAt(image, static_cast<int>(screen.x), static_cast<int>(screen.y));
     }
 
-    // The interface the base shows: its HUD object, filled with the HUD template where the content
-    // leaves it empty. The content fills the placeholder with that template.
+    // The interface the base shows: the HUD template's instance.
     GameObject& Hud() {
         GameObject& hud = Object("HUD");
-        if (hud.GetComponent<Canvas>() != nullptr || hud.GetTransform().ChildCount() > 0) return hud;
-        const auto* hudTemplate = GetWorld().Assets().Find<ObjectTemplate>("template:ui/Hud");
-        EXPECT_NE(hudTemplate, nullptr);
-        GameObject& made = GetWorld().Instantiate(*hudTemplate, &hud.GetTransform());
-        Frames(2);
-        return made;
+        EXPECT_NE(hud.GetComponent<Canvas>(), nullptr) << "the base shows no HUD";
+        return hud;
     }
-    // The price label of an area, on a canvas over the area as the content puts it where the content
-    // has none yet.
+    // The price label of an area, on its canvas over the area.
     GameObject& PriceOf(const char* areaName) {
         GameObject& label = Object(areaName).GetTransform().Find("Square")->Find("Price")->GetGameObject();
-        if (label.GetComponent<Canvas>() == nullptr) {
-            Canvas& canvas = label.AddComponent<Canvas>();
-            canvas.RenderMode = CanvasRenderMode::World;
-            canvas.WorldScaling = CanvasWorldScaling::ConstantPixelSize;
-            label.AddComponent<RectTransform>().SizeDelta = {400, 120};
-        }
+        EXPECT_NE(label.GetComponent<Canvas>(), nullptr) << areaName << "'s price is on no canvas";
         return label;
     }
 
@@ -207,7 +196,8 @@ TEST_F(RenderBase1, ThePlayerStandsVisibleAtTheSpawnPoint) {
 TEST_F(RenderBase1, TheHudDrawsTheMoneyIconInTheTopLeftCorner) {
     GameObject& hud = Hud();
     const RgbaImage shown = Draw();
-    // Where the icon is: the quad of the draw list with the money sprite's corner.
+    // Where the icon is: the last quad of the draw list with the money sprite's corner (price labels
+    // over the areas show the icon too, and the screen canvas is drawn after them).
     const UiSpriteSheet& sprites = drawing->Interface().Sprites();
     const UiUvRect icon = sprites.Uv(*sprites.Find("Money"));
     std::optional<UiRect> box;
@@ -221,7 +211,6 @@ TEST_F(RenderBase1, TheHudDrawsTheMoneyIconInTheTopLeftCorner) {
             quad.Max = {std::max(quad.Max.x, corner.x), std::max(quad.Max.y, corner.y)};
         }
         box = quad;
-        break;
     }
     ASSERT_TRUE(box.has_value()) << "no quad of the money sprite";
     EXPECT_LT(box->Max.x, 0.5f * WIDTH);

@@ -2,10 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-// The executable's sources are not a library the tests link, so the pieces of a run's figures are
-// compiled into the tests here, once.
-#include "app/FrameTimes.cpp"
-#include "app/RunReport.cpp"
+#include "app/FrameTimes.h"
+#include "app/RunReport.h"
 
 namespace halvorn {
 namespace {
