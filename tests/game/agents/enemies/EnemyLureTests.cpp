@@ -105,6 +105,20 @@ TEST_F(EnemyLure, AnEnemyNearALandmineRunsToItAndStrikesAtItUntilItGoesOff) {
     }
 }
 
+TEST_F(EnemyLure, LuredAgainRightAfterAMineWentOffItStillStrikesOneAtATime) {
+    Landmine({0, 0, -10}, 3.0f);
+    EnemyAIController& enemy = Spawn(kind, {0, 0, -12}, &turrets);
+    for (int frame = 0; frame < 400 && AnimatorOf(enemy).Attacks == 0; ++frame) Frames(1);
+    ASSERT_EQ(AnimatorOf(enemy).Attacks, 1);
+    // Gone off while it recovers from that strike; a second mine in the same place takes it over.
+    Seconds(0.5f);
+    world.FindObject("Landmine")->GetComponent<TestLandmine>()->GoOff();
+    Landmine({0, 0, -10}, 3.0f);
+    Seconds(3.0f);
+    EXPECT_TRUE(enemy.CurrentStateIs(EnemyStates::Lured));
+    EXPECT_EQ(AnimatorOf(enemy).Attacks, 1 + 2);
+}
+
 TEST_F(EnemyLure, ALuredEnemyThatDiesTellsItsMineOnce) {
     TestLandmine& mine = Landmine({0, 0, 0}, 3.0f);
     EnemyAIController& enemy = Spawn(kind, {0, 0, -2}, &turrets);
