@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/MeshRenderer.h"
 #include "game/agents/enemies/BombEnemyHealth.h"
 #include "game/agents/enemies/weapons/EnemyBombController.h"
 #include "tests/game/agents/enemies/EnemyField.h"
@@ -100,6 +101,22 @@ TEST_F(EnemyBomb, ABomberShotDeadGoesOffWhereItFellAndIsCountedOffOnlyOnce) {
     EXPECT_FLOAT_EQ(again.Health->CurrentHealth(), 50.0f);
     Seconds(3.5f);
     EXPECT_FALSE(world.Pool().IsInPool(again.GetGameObject())) << "a new use has no fuse burning";
+}
+
+TEST_F(EnemyBomb, ABomberTakenAwayWhileItFlashesComesBackInItsOwnColours) {
+    EnemyAIController& bomber = Standing(bomberKind, {0, 0, 0});
+    auto& body = Make("Body", bomber.GetGameObject()).AddComponent<MeshRenderer>();
+    body.BaseColor = Color{0, 1, 0, 1};
+    EnemyBombController& bomb = BombOf(bomber);
+    bomb.FlickColor = Color{1, 0, 0, 1};
+    bomb.FlickRenderers = {body.Handle<MeshRenderer>()};
+    Frames(2);
+    bomb.StartAttack();
+    Seconds(0.2f);
+    ASSERT_EQ(body.BaseColor, bomb.FlickColor);
+    world.Pool().Return(bomber.GetGameObject());
+    Standing(bomberKind, {0, 0, 0});
+    EXPECT_EQ(body.BaseColor, (Color{0, 1, 0, 1}));
 }
 
 }  // namespace
