@@ -33,7 +33,9 @@ void EnemyBaseAttack::OnUpdate() {
 Routine EnemyBaseAttack::ChooseTargetLater() {
     co_await WaitSeconds{CHOOSE_DELAY};
     EnemyAIController* controller = Controller();
-    if (controller == nullptr) co_return;
+    // Something else gave the enemy a place to go meanwhile (a landmine lured it): a turret chosen now
+    // would take its path away from it.
+    if (controller == nullptr || Cache().CurrentStaticTarget.Get() != nullptr) co_return;
     const ITurretHolder* holder = controller->TurretHolder.Get();
     ::halvorn::Transform* target =
         holder != nullptr ? ChooseTurretTarget(*holder, controller->GetWorld().GetRandom()) : nullptr;

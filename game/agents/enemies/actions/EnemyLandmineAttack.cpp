@@ -7,6 +7,9 @@
 namespace halvorn::AI_Enemy::StateActions {
 
 void EnemyLandmineAttack::OnStart() {
+    EnemyAIController* controller = Controller();
+    if (controller != nullptr && !_strike.IsNone()) controller->StopRoutine(_strike);
+    _strike = {};
     _isAttacking = false;
     if (EnemyAnimatorCore* animator = Animator()) {
         animator->SetWalk(false);
@@ -20,7 +23,7 @@ void EnemyLandmineAttack::OnUpdate() {
     EnemyAIController* controller = Controller();
     if (controller == nullptr) return;
     _isAttacking = true;
-    controller->StartRoutine(Strike());
+    _strike = controller->StartRoutine(Strike());
 }
 
 Routine EnemyLandmineAttack::Strike() {

@@ -5,7 +5,9 @@
 
 namespace halvorn::AI_Enemy::StateActions {
 
-// A lured enemy runs to the landmine and strikes at it, one strike at a time, until it goes off.
+// A lured enemy runs to the landmine and strikes at it, one strike at a time, until it goes off. A
+// strike still under way from an earlier lure is called off when a new lure begins, or the two would
+// take turns clearing each other's flag and strike twice as often.
 class EnemyLandmineAttack : public EnemyStateAction {
 public:
     static constexpr float STRIKE_RECOVERY = 1.5f;
@@ -18,6 +20,7 @@ private:
     Routine Strike();
 
     bool _isAttacking = false;
+    RoutineHandle _strike;
 };
 
 }  // namespace halvorn::AI_Enemy::StateActions

@@ -44,7 +44,10 @@ void EnemyPathMovement::OnUpdate() {
         }
     }
     _elapsedLastCheckTime += DeltaTime();
-    if (_elapsedLastCheckTime < FRONT_CHECK_DELAY) return;
+    // Standing at the end of its path the walker does not move before the next update has looked
+    // again, so nobody would read what is in front of it: in a crowd gathered at the turrets this query
+    // was a third of the frame.
+    if (_elapsedLastCheckTime < FRONT_CHECK_DELAY || cache.ReachTarget) return;
     const PhysicsWorld* physics = Physics();
     const ::halvorn::Transform* self = Self();
     if (physics == nullptr || self == nullptr) return;

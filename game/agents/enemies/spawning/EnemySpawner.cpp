@@ -44,7 +44,8 @@ void EnemySpawner::Reflect(TypeBuilder<EnemySpawner>& builder) {
         .Operation("SetActive", &EnemySpawner::SetActive)
         .Operation("AddToList", &EnemySpawner::AddToList)
         .Operation("RemoveFromList", &EnemySpawner::RemoveFromList)
-        .Operation("InitializeSpawnPoints", &EnemySpawner::InitializeSpawnPoints);
+        .Operation("InitializeSpawnPoints", &EnemySpawner::InitializeSpawnPoints)
+        .Operation("InitializeBaseTurretHolder", &EnemySpawner::InitializeBaseTurretHolder);
 }
 
 void EnemySpawner::OnCreate() {
@@ -71,6 +72,14 @@ void EnemySpawner::InitializeSpawnPoints() {
         for (auto child = node->Children().rbegin(); child != node->Children().rend(); ++child)
             pending.push_back(*child);
     }
+}
+
+void EnemySpawner::InitializeBaseTurretHolder() {
+    const Transform* parent = GetTransform().Parent();
+    ITurretHolder* holder =
+        parent != nullptr ? parent->GetGameObject().GetComponentInChildren<ITurretHolder>() : nullptr;
+    auto* component = dynamic_cast<Component*>(holder);
+    BaseTurretHolder = component != nullptr ? component->Handle<ITurretHolder>() : Ref<ITurretHolder>();
 }
 
 void EnemySpawner::AddToList(Transform* point) {

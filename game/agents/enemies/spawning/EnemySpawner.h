@@ -50,6 +50,8 @@ public:
     void RemoveFromList(Transform* point);
     // Every active descendant of SpawnPointsParent (not the parent itself).
     void InitializeSpawnPoints();
+    // The first turret holder under the spawner's parent object; none when there is none.
+    void InitializeBaseTurretHolder();
 
     int32_t ExtraEnemyCountWithTurrets() const;
     int32_t CurrentMaxEnemyCount() const;

@@ -39,6 +39,10 @@ void EnemyBombController::OnEnable() {
     if (GameObject* bomb = BombObject.Get()) bomb->SetActive(true);
 }
 
+void EnemyBombController::OnDisable() {
+    if (_flashing) Paint(false);
+}
+
 void EnemyBombController::OnInitializeComplete() {
     _damage = Mathf::FloatToIntSaturating(DamageMultiplier * static_cast<float>(Damage));
 }
@@ -60,6 +64,7 @@ void EnemyBombController::Paint(bool flash) {
             part->SetColor("_BaseColor",
                            flash ? FlickColor : (i < _colors.size() ? _colors[i] : part->BaseColor));
     }
+    _flashing = flash;
 }
 
 // Runs on this weapon, so the pool taking the bomber away also stops the fuse.

@@ -44,6 +44,8 @@ public:
     static void Reflect(TypeBuilder<EnemyBombController>& builder);
 
     void OnEnable() override;
+    // A bomber taken away in the middle of a flash comes back in its own colours.
+    void OnDisable() override;
     void StartAttack() override;
 
     int32_t BlastDamage() const { return _damage; }
@@ -59,6 +61,7 @@ private:
 
     int32_t _damage = 0;
     bool _armed = false;
+    bool _flashing = false;
     std::vector<Color> _colors;
 };
 

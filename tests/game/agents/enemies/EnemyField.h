@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -122,47 +123,60 @@ protected:
         return holder;
     }
 
-    // A melee enemy of `data` with the states of `holder`.
-    ObjectTemplate& EnemyTemplate(std::string name, EnemyData& data, StateHolderCore& holder) {
-        return *assets.Create<ObjectTemplate>(
-            "templates/" + name, name, [this, &data, &holder](GameObject& root) {
-                root.SetLayer(ENEMY_LAYER);
-                auto& capsule = root.AddComponent<CapsuleCollider>();
-                capsule.SetRadius(0.45f);
-                capsule.SetHeight(1.8f);
-                capsule.SetCenter({0, 0.9f, 0});
-                auto& body = root.AddComponent<Rigidbody>();
-                body.SetUseGravity(false);
-                body.SetConstraints(FREEZE_ROTATION | FREEZE_POSITION_Y);
-                auto& seeker = root.AddComponent<Seeker>();
-                auto& animator = root.AddComponent<ScriptedEnemyAnimator>();
-                auto& health = root.AddComponent<EnemyHealth>();
-                auto& controller = root.AddComponent<EnemyAIController>();
+    // What an enemy kind fights with, built under its root; it sets the controller's main weapon.
+    using Arm =
+        std::function<void(GameObject& root, EnemyAIController& controller, ScriptedEnemyAnimator& animator)>;
 
-                GameObject& weapon = _world->CreateObject("Weapon", &root.GetTransform());
-                auto& box = weapon.AddComponent<BoxCollider>();
-                box.SetTrigger(true);
-                box.SetCenter({0, 0.9f, 0});
-                auto& strike = weapon.AddComponent<AI_Enemy::Weapon::EnemyMeleeAttack>();
-                auto& swing = weapon.AddComponent<AI_Enemy::Weapon::EnemyMeleeController>();
-                animator.OnAttackBegin.Add(swing, &AI_Enemy::Weapon::EnemyMeleeController::StartAttack);
-                animator.OnAttackEnd.Add(swing, &AI_Enemy::Weapon::EnemyMeleeController::EndAttack);
+    // The melee hit box, switched by the animator's strike.
+    Arm MeleeArm() {
+        return [this](GameObject& root, EnemyAIController& controller, ScriptedEnemyAnimator& animator) {
+            GameObject& weapon = _world->CreateObject("Weapon", &root.GetTransform());
+            auto& box = weapon.AddComponent<BoxCollider>();
+            box.SetTrigger(true);
+            box.SetCenter({0, 0.9f, 0});
+            auto& strike = weapon.AddComponent<AI_Enemy::Weapon::EnemyMeleeAttack>();
+            auto& swing = weapon.AddComponent<AI_Enemy::Weapon::EnemyMeleeController>();
+            animator.OnAttackBegin.Add(swing, &AI_Enemy::Weapon::EnemyMeleeController::StartAttack);
+            animator.OnAttackEnd.Add(swing, &AI_Enemy::Weapon::EnemyMeleeController::EndAttack);
+            controller.EnemyAttackController = strike.Handle<AI_Enemy::Weapon::EnemyAttackCore>();
+        };
+    }
 
-                health.Controller = controller.Handle<EnemyAIController>();
-                health.AliveEnemyCount = &alive;
-                health.PlayerTransform = &playerBody;
-                health.Animator = animator.Handle<EnemyAnimatorCore>();
-                controller.Health = health.Handle<EnemyHealth>();
-                controller.AISeeker = seeker.Handle<Seeker>();
-                controller.TargetLayers = TARGETS;
-                controller.EnemyLayers = 1u << ENEMY_LAYER;
-                controller.ProbLayer = 1u << WALL_LAYER;
-                controller.Animator = animator.Handle<EnemyAnimatorCore>();
-                controller.EnemyAttackController = strike.Handle<AI_Enemy::Weapon::EnemyAttackCore>();
-                controller.ConfigData = &data;
-                controller.IsPlayerOutsideToBase = &playerOutside;
-                controller.StateHolder = &holder;
-            });
+    // An enemy of `data` with the states of `holder`, fighting with `arm` (the melee hit box when none
+    // is given), its health of kind `H`.
+    template <class H = EnemyHealth>
+    ObjectTemplate& EnemyTemplate(std::string name, EnemyData& data, StateHolderCore& holder, Arm arm = {}) {
+        if (!arm) arm = MeleeArm();
+        return *assets.Create<ObjectTemplate>("templates/" + name, name,
+                                              [this, &data, &holder, arm](GameObject& root) {
+                                                  root.SetLayer(ENEMY_LAYER);
+                                                  auto& capsule = root.AddComponent<CapsuleCollider>();
+                                                  capsule.SetRadius(0.45f);
+                                                  capsule.SetHeight(1.8f);
+                                                  capsule.SetCenter({0, 0.9f, 0});
+                                                  auto& body = root.AddComponent<Rigidbody>();
+                                                  body.SetUseGravity(false);
+                                                  body.SetConstraints(FREEZE_ROTATION | FREEZE_POSITION_Y);
+                                                  auto& seeker = root.AddComponent<Seeker>();
+                                                  auto& animator = root.AddComponent<ScriptedEnemyAnimator>();
+                                                  auto& health = root.AddComponent<H>();
+                                                  auto& controller = root.AddComponent<EnemyAIController>();
+                                                  arm(root, controller, animator);
+
+                                                  health.Controller = controller.Handle<EnemyAIController>();
+                                                  health.AliveEnemyCount = &alive;
+                                                  health.PlayerTransform = &playerBody;
+                                                  health.Animator = animator.Handle<EnemyAnimatorCore>();
+                                                  controller.Health = health.template Handle<EnemyHealth>();
+                                                  controller.AISeeker = seeker.Handle<Seeker>();
+                                                  controller.TargetLayers = TARGETS;
+                                                  controller.EnemyLayers = 1u << ENEMY_LAYER;
+                                                  controller.ProbLayer = 1u << WALL_LAYER;
+                                                  controller.Animator = animator.Handle<EnemyAnimatorCore>();
+                                                  controller.ConfigData = &data;
+                                                  controller.IsPlayerOutsideToBase = &playerOutside;
+                                                  controller.StateHolder = &holder;
+                                              });
     }
 
     // Taken from the pool like a spawner does, marching on `turrets` when given.

@@ -151,6 +151,18 @@ TEST_F(EnemySpawning, ASpawnedEnemyMarchesOnTheSpawnersTurrets) {
     EXPECT_TRUE(enemies[0]->CurrentStateIs(EnemyStates::BaseAttack));
 }
 
+TEST_F(EnemySpawning, TheEditorFindsTheTurretsBesideTheSpawnerUnderTheSameBase) {
+    GameObject& base = Make("Base");
+    GameObject& stands = Make("Stands", base);
+    auto& turrets = Make("Holder", stands).AddComponent<EnemyPointHolder>();
+    auto& spawner = Make("Spawner", base).AddComponent<EnemySpawner>();
+    auto& loner = Make("Loner").AddComponent<EnemySpawner>();
+    spawner.InitializeBaseTurretHolder();
+    loner.InitializeBaseTurretHolder();
+    EXPECT_EQ(spawner.BaseTurretHolder.Get(), static_cast<ITurretHolder*>(&turrets));
+    EXPECT_EQ(loner.BaseTurretHolder.Get(), nullptr);
+}
+
 TEST_F(EnemySpawning, TheLivingCountNeverGoesBelowZero) {
     AliveEnemyCounter::Remove(&alive);
     EXPECT_EQ(alive.Value(), 0);
