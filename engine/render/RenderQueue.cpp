@@ -1,10 +1,13 @@
 #include "engine/render/RenderQueue.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/ViewFrustum.h"
 #include "engine/scene/World.h"
 
 namespace halvorn {
@@ -13,6 +16,26 @@ namespace {
 
 const std::string NO_TEXTURE;
 constexpr float OPAQUE = 0.999f;
+
+enum Reach : uint8_t { NONE = 0, CASTS = 1, SEEN = 2 };
+
+Vector3 Column(const Matrix4& m, int column) {
+    return {m.At(0, column), m.At(1, column), m.At(2, column)};
+}
+
+// The sphere around an instance's unit cube (every shape fits it) after its model matrix, the cube
+// stretched back along z as far as the blend shape draws its middle.
+void BoundingSphere(const RenderInstance& instance, Vector3& center, float& radius) {
+    const float pulled = instance.BlendShape * 0.5f;
+    const Vector3 x = Column(instance.Model, 0);
+    const Vector3 y = Column(instance.Model, 1);
+    const Vector3 z = Column(instance.Model, 2) * (1.0f + pulled);
+    center = instance.Model.MultiplyPoint({0, 0, -pulled * 0.5f});
+    // The farthest corner: the longest of the half diagonals (the axes need not be at right angles).
+    const float longest = Mathf::Max(Mathf::Max((x + y + z).SqrLength(), (x + y - z).SqrLength()),
+                                     Mathf::Max((x - y + z).SqrLength(), (x - y - z).SqrLength()));
+    radius = 0.5f * std::sqrt(longest);
+}
 
 }  // namespace
 
@@ -85,6 +108,32 @@ void RenderQueue::AddBar(Vector3 from, Vector3 to, float width, Color tint) {
         .Instances.push_back(instance);
 }
 
+void RenderQueue::Cull(const ViewFrustum& view, const ViewFrustum* shadows) {
+    for (RenderBatch& batch : _batches) {
+        const bool casting = batch.CastShadows && shadows != nullptr;
+        _reach.clear();
+        for (const RenderInstance& instance : batch.Instances) {
+            Vector3 center;
+            float radius = 0.0f;
+            BoundingSphere(instance, center, radius);
+            uint8_t reach = view.Touches(center, radius) ? SEEN : NONE;
+            if (casting && shadows->Touches(center, radius)) reach |= CASTS;
+            _reach.push_back(reach);
+        }
+        _kept.clear();
+        const auto keep = [&](uint8_t group) {
+            for (size_t i = 0; i < batch.Instances.size(); ++i) {
+                if (_reach[i] == group) _kept.push_back(batch.Instances[i]);
+            }
+            return _kept.size();
+        };
+        batch.SeenFirst = keep(CASTS);
+        batch.CastCount = keep(CASTS | SEEN);
+        keep(SEEN);
+        batch.Instances.assign(_kept.begin(), _kept.end());
+    }
+}
+
 void RenderQueue::Collect(World& world) {
     for (RenderBatch& batch : _batches) batch.Instances.clear();
 
@@ -118,6 +167,10 @@ void RenderQueue::Collect(World& world) {
             AddBar(points[i - 1].Position, points[i].Position, trail->Width * youth,
                    trail->ColorAt(points[i - 1]));
         }
+    }
+    for (RenderBatch& batch : _batches) {
+        batch.SeenFirst = 0;
+        batch.CastCount = batch.CastShadows ? batch.Instances.size() : 0;
     }
 }
 

@@ -13,6 +13,7 @@ namespace halvorn {
 
 class World;
 class MeshRenderer;
+class ViewFrustum;
 
 // One drawn copy of a mesh, laid out as the shaders read it per instance.
 struct RenderInstance {
@@ -32,6 +33,12 @@ struct RenderBatch {
     bool Transparent = false;
     bool CastShadows = true;
     std::vector<RenderInstance> Instances;
+    // Once culled, Instances run [casting only | casting and seen | seen only]: the shadow pass draws
+    // the first CastCount of them, the view the ones from SeenFirst on. Collect alone sees everything.
+    size_t SeenFirst = 0;
+    size_t CastCount = 0;
+
+    size_t SeenCount() const { return Instances.size() - SeenFirst; }
 };
 
 // What a world shows this frame, gathered without touching GL: every active mesh renderer, particle,
@@ -40,6 +47,9 @@ struct RenderBatch {
 class RenderQueue {
 public:
     void Collect(World& world);
+    // Leaves out what neither the camera's view nor the light's shadow box (null: no shadows drawn)
+    // can show, so that no vertex of it reaches the driver.
+    void Cull(const ViewFrustum& view, const ViewFrustum* shadows);
     const std::vector<RenderBatch>& Batches() const { return _batches; }
     size_t InstanceCount() const;
 
@@ -52,6 +62,8 @@ private:
 
     std::vector<RenderBatch> _batches;
     std::set<std::string> _reportedMeshes;
+    std::vector<RenderInstance> _kept;
+    std::vector<uint8_t> _reach;
 };
 
 }  // namespace halvorn

@@ -2,13 +2,16 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <tuple>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/RenderEnvironment.h"
+#include "engine/render/ViewFrustum.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -168,6 +171,8 @@ out vec4 fragColor;
 void main() { fragColor = vTint * texture(uTexture, vUv); }
 )";
 
+const std::string NO_NAME;
+
 Vector3 RgbOf(Color color) {
     return {color.r, color.g, color.b};
 }
@@ -196,7 +201,12 @@ Result<std::unique_ptr<Renderer>> Renderer::Create(const RendererSettings& setti
     return Created::Ok(std::move(renderer));
 }
 
-Renderer::Renderer(const RendererSettings& settings) : _settings(settings), _textures(settings.TextureRoot) {}
+Renderer::Renderer(const RendererSettings& settings)
+    : _settings(settings),
+      _instances(GL_ARRAY_BUFFER),
+      _interfaceVertices(GL_ARRAY_BUFFER),
+      _interfaceIndices(GL_ELEMENT_ARRAY_BUFFER),
+      _textures(settings.TextureRoot) {}
 
 Renderer::~Renderer() {
     for (GpuMesh& mesh : _meshes) {
@@ -204,12 +214,9 @@ Renderer::~Renderer() {
         glDeleteBuffers(1, &mesh.Vertices);
         glDeleteBuffers(1, &mesh.Indices);
     }
-    glDeleteBuffers(1, &_instanceBuffer);
     glDeleteTextures(1, &_shadowTexture);
     glDeleteFramebuffers(1, &_shadowFramebuffer);
     glDeleteVertexArrays(1, &_interfaceArray);
-    glDeleteBuffers(1, &_interfaceVertices);
-    glDeleteBuffers(1, &_interfaceIndices);
 }
 
 Status Renderer::Initialise() {
@@ -236,7 +243,6 @@ Status Renderer::Initialise() {
     glUseProgram(_interfaceShader.Id());
     glUniform1i(_interfaceShader.Uniform("uTexture"), 0);
 
-    glGenBuffers(1, &_instanceBuffer);
     UploadMeshes();
 
     const GLsizei size = _settings.ShadowMapSize;
@@ -262,20 +268,8 @@ Status Renderer::Initialise() {
         return Status::Error("the shadow map target is incomplete (status " + std::to_string(complete) + ")");
 
     glGenVertexArrays(1, &_interfaceArray);
-    glGenBuffers(1, &_interfaceVertices);
-    glGenBuffers(1, &_interfaceIndices);
     glBindVertexArray(_interfaceArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _interfaceVertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _interfaceIndices);
-    const GLsizei stride = sizeof(UiVertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(UiVertex, Position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, Uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(UiVertex, Tint)));
+    for (GLuint slot = 0; slot < 3; ++slot) glEnableVertexAttribArray(slot);
     glBindVertexArray(0);
 
     if (const GLenum error = glGetError(); error != GL_NO_ERROR)
@@ -318,7 +312,7 @@ void Renderer::UploadMeshes() {
 
 void Renderer::BindInstances(const GpuMesh& mesh, size_t firstInstance) {
     glBindVertexArray(mesh.VertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _instances.Current());
     const GLsizei stride = sizeof(RenderInstance);
     const size_t base = firstInstance * sizeof(RenderInstance);
     const auto at = [base](size_t offset) { return reinterpret_cast<void*>(base + offset); };
@@ -333,24 +327,45 @@ void Renderer::BindInstances(const GpuMesh& mesh, size_t firstInstance) {
 }
 
 void Renderer::UploadInstances() {
-    // One buffer for the frame, batch after batch; each draw points its instance attributes at its part.
+    // One write for the frame, batch after batch; each draw points its instance attributes at its part.
     const auto& batches = _queue.Batches();
     _batchStarts.assign(batches.size(), 0);
-    size_t total = 0;
+    _instanceData.clear();
     for (size_t i = 0; i < batches.size(); ++i) {
-        _batchStarts[i] = total;
-        total += batches[i].Instances.size();
+        _batchStarts[i] = _instanceData.size();
+        _instanceData.insert(_instanceData.end(), batches[i].Instances.begin(), batches[i].Instances.end());
+        _stats.Instances += static_cast<int>(batches[i].SeenCount());
+        _stats.ShadowInstances += static_cast<int>(batches[i].CastCount);
     }
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(RenderInstance)), nullptr,
-                 GL_STREAM_DRAW);
-    for (size_t i = 0; i < batches.size(); ++i) {
-        if (batches[i].Instances.empty()) continue;
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(_batchStarts[i] * sizeof(RenderInstance)),
-                        static_cast<GLsizeiptr>(batches[i].Instances.size() * sizeof(RenderInstance)),
-                        batches[i].Instances.data());
-    }
-    _stats.Instances = static_cast<int>(total);
+    _instances.Upload(_instanceData.data(), _instanceData.size() * sizeof(RenderInstance));
+}
+
+void Renderer::SortBatches() {
+    // Opaque first, the ground last among them: what stands on it is drawn already, so the depth test
+    // turns its hidden pixels away before they are shaded. Then by shader and textures, so that
+    // neighbouring draws share state. See-through batches keep their order, which is their blending.
+    const auto& batches = _queue.Batches();
+    const auto key = [&](size_t i) {
+        const RenderBatch& batch = batches[i];
+        const bool textured = !batch.BaseMap.empty() || !batch.AlphaMap.empty();
+        const bool opaque = !batch.Transparent;
+        return std::tuple<bool, bool, bool, const std::string&, const std::string&>(
+            batch.Transparent, opaque && batch.Shape == MeshShapes::Shape::Plane, opaque && textured,
+            opaque ? batch.BaseMap : NO_NAME, opaque ? batch.AlphaMap : NO_NAME);
+    };
+    _drawOrder.resize(batches.size());
+    for (size_t i = 0; i < _drawOrder.size(); ++i) _drawOrder[i] = i;
+    std::stable_sort(_drawOrder.begin(), _drawOrder.end(),
+                     [&](size_t a, size_t b) { return key(a) < key(b); });
+}
+
+void Renderer::DrawBatch(const RenderBatch& batch, size_t first, size_t count) {
+    const GpuMesh& mesh = _meshes[static_cast<size_t>(batch.Shape)];
+    BindInstances(mesh, first);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(count));
+    ++_stats.DrawCalls;
+    _stats.Triangles += static_cast<int64_t>(mesh.IndexCount / 3) * static_cast<int64_t>(count);
 }
 
 Renderer::Light Renderer::ChooseLight(World& world, Vector3 focus, float shadowDistance) const {
@@ -383,20 +398,14 @@ void Renderer::DrawShadows(const Light& light) {
     glUseProgram(_shadowShader.Id());
     glUniformMatrix4fv(_shadowShader.Uniform("uLightViewProjection"), 1, GL_FALSE,
                        light.ViewProjection.M.data());
-    glDisable(GL_CULL_FACE);
+    // The casters are closed shapes: the faces turned to the light are the nearest ones anyway, so the
+    // ones turned away would only be filled to lose the depth test.
+    glEnable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     const auto& batches = _queue.Batches();
     for (size_t i = 0; i < batches.size(); ++i) {
-        const RenderBatch& batch = batches[i];
-        if (!batch.CastShadows || batch.Instances.empty()) continue;
-        const GpuMesh& mesh = _meshes[static_cast<size_t>(batch.Shape)];
-        BindInstances(mesh, _batchStarts[i]);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_SHORT, nullptr,
-                                static_cast<GLsizei>(batch.Instances.size()));
-        ++_stats.DrawCalls;
-        _stats.Triangles +=
-            static_cast<int64_t>(mesh.IndexCount / 3) * static_cast<int64_t>(batch.Instances.size());
+        if (batches[i].CastCount > 0) DrawBatch(batches[i], _batchStarts[i], batches[i].CastCount);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -429,9 +438,9 @@ void Renderer::DrawScene(const Matrix4& viewProjection, const Light& light, Colo
         glEnable(GL_CULL_FACE);
     }
     const auto& batches = _queue.Batches();
-    for (size_t i = 0; i < batches.size(); ++i) {
+    for (const size_t i : _drawOrder) {
         const RenderBatch& batch = batches[i];
-        if (batch.Transparent != transparent || batch.Instances.empty()) continue;
+        if (batch.Transparent != transparent || batch.SeenCount() == 0) continue;
         const bool textured = !batch.BaseMap.empty() || !batch.AlphaMap.empty();
         glUseProgram(_sceneShaders[textured ? 1 : 0].Id());
         if (textured) {
@@ -440,13 +449,7 @@ void Renderer::DrawScene(const Matrix4& viewProjection, const Light& light, Colo
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, _textures.Scene(batch.AlphaMap));
         }
-        const GpuMesh& mesh = _meshes[static_cast<size_t>(batch.Shape)];
-        BindInstances(mesh, _batchStarts[i]);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_SHORT, nullptr,
-                                static_cast<GLsizei>(batch.Instances.size()));
-        ++_stats.DrawCalls;
-        _stats.Triangles +=
-            static_cast<int64_t>(mesh.IndexCount / 3) * static_cast<int64_t>(batch.Instances.size());
+        DrawBatch(batch, _batchStarts[i] + batch.SeenFirst, batch.SeenCount());
     }
     glDepthMask(GL_TRUE);
 }
@@ -460,13 +463,15 @@ void Renderer::DrawInterface(const UiDrawList& interface, int width, int height)
     glUseProgram(_interfaceShader.Id());
     glUniform2f(_interfaceShader.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
     glBindVertexArray(_interfaceArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _interfaceVertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interface.Vertices.size() * sizeof(UiVertex)),
-                 interface.Vertices.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _interfaceIndices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(interface.Indices.size() * sizeof(uint32_t)),
-                 interface.Indices.data(), GL_STREAM_DRAW);
+    _interfaceVertices.Upload(interface.Vertices.data(), interface.Vertices.size() * sizeof(UiVertex));
+    const GLsizei stride = sizeof(UiVertex);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, Position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, Uv)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, Tint)));
+    // Bound while the array is, the index buffer becomes the array's.
+    _interfaceIndices.Upload(interface.Indices.data(), interface.Indices.size() * sizeof(uint32_t));
     glActiveTexture(GL_TEXTURE0);
     const auto textureOf = [&](uint32_t id) -> GLuint {
         if (id == 0) return _textures.White();
@@ -514,18 +519,9 @@ void Renderer::Render(World& world, int width, int height, const UiDrawList* int
 
     Camera* camera = Camera::Main(world).Get();
     if (camera) {
-        _queue.Collect(world);
-        UploadInstances();
         const Transform& eye = camera->GetTransform();
         const Light light =
             ChooseLight(world, FocusOf(eye, settings.ShadowDistance), settings.ShadowDistance);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LESS);
-        DrawShadows(light);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, width, height);
-        glClearColor(settings.SkyColor.r, settings.SkyColor.g, settings.SkyColor.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         const float fieldOfView =
             Mathf::IsFinite(camera->FieldOfView) ? Mathf::Clamp(camera->FieldOfView, 1.0f, 179.0f) : 60.0f;
         const float nearClip =
@@ -534,8 +530,20 @@ void Renderer::Render(World& world, int width, int height, const UiDrawList* int
             Matrix4::Perspective(fieldOfView, static_cast<float>(width) / static_cast<float>(height),
                                  nearClip, FAR_CLIP) *
             Matrix4::View(eye.Position(), eye.Rotation());
+        _queue.Collect(world);
+        const ViewFrustum shadowBox(light.ViewProjection);
+        _queue.Cull(ViewFrustum(viewProjection), light.ShadowStrength > 0.0f ? &shadowBox : nullptr);
+        UploadInstances();
+        SortBatches();
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
         glFrontFace(GL_CW);
         glCullFace(GL_BACK);
+        DrawShadows(light);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        glClearColor(settings.SkyColor.r, settings.SkyColor.g, settings.SkyColor.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         DrawScene(viewProjection, light, settings.AmbientColor, false);
         DrawScene(viewProjection, light, settings.AmbientColor, true);
         glBindVertexArray(0);

@@ -12,6 +12,7 @@
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RgbaImage.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/StreamBuffer.h"
 #include "engine/render/TextureCache.h"
 
 namespace halvorn {
@@ -28,7 +29,8 @@ struct RendererSettings {
 struct RenderStats {
     int DrawCalls = 0;
     int64_t Triangles = 0;
-    int Instances = 0;
+    int Instances = 0;             // drawn in the camera's view
+    int ShadowInstances = 0;       // drawn into the shadow map
     double CpuMilliseconds = 0.0;  // time spent in Render, not counting the GPU finishing
 };
 
@@ -72,7 +74,9 @@ private:
     void UploadMeshes();
     Light ChooseLight(World& world, Vector3 focus, float shadowDistance) const;
     void UploadInstances();
+    void SortBatches();
     void BindInstances(const GpuMesh& mesh, size_t firstInstance);
+    void DrawBatch(const RenderBatch& batch, size_t first, size_t count);
     void DrawShadows(const Light& light);
     void DrawScene(const Matrix4& viewProjection, const Light& light, Color ambient, bool transparent);
     void DrawInterface(const UiDrawList& interface, int width, int height);
@@ -82,13 +86,15 @@ private:
     ShaderProgram _shadowShader;
     ShaderProgram _interfaceShader;
     std::array<GpuMesh, static_cast<size_t>(MeshShapes::Shape::Count)> _meshes{};
-    uint32_t _instanceBuffer = 0;
+    StreamBuffer _instances;
+    std::vector<RenderInstance> _instanceData;
     std::vector<size_t> _batchStarts;
+    std::vector<size_t> _drawOrder;
     uint32_t _shadowTexture = 0;
     uint32_t _shadowFramebuffer = 0;
     uint32_t _interfaceArray = 0;
-    uint32_t _interfaceVertices = 0;
-    uint32_t _interfaceIndices = 0;
+    StreamBuffer _interfaceVertices;
+    StreamBuffer _interfaceIndices;
     RenderQueue _queue;
     TextureCache _textures;
     RenderStats _stats;

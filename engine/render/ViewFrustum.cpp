@@ -1,0 +1,30 @@
+#include "engine/render/ViewFrustum.h"
+
+namespace halvorn {
+
+ViewFrustum::ViewFrustum(const Matrix4& viewProjection) {
+    // A point is inside when -w <= x, y, z <= w in clip space: each bound is a plane made of the matrix's
+    // last row plus or minus one of the others.
+    const Matrix4& m = viewProjection;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (int side = 0; side < 2; ++side) {
+            const float sign = side == 0 ? 1.0f : -1.0f;
+            const Vector3 normal{m.At(3, 0) + sign * m.At(axis, 0), m.At(3, 1) + sign * m.At(axis, 1),
+                                 m.At(3, 2) + sign * m.At(axis, 2)};
+            const float distance = m.At(3, 3) + sign * m.At(axis, 3);
+            const float length = normal.Length();
+            Plane& plane = _planes[static_cast<size_t>(axis * 2 + side)];
+            plane.Normal = length > 0.0f ? normal / length : Vector3::Zero();
+            plane.Distance = length > 0.0f ? distance / length : 1.0f;
+        }
+    }
+}
+
+bool ViewFrustum::Touches(Vector3 center, float radius) const {
+    for (const Plane& plane : _planes) {
+        if (Vector3::Dot(plane.Normal, center) + plane.Distance < -radius) return false;
+    }
+    return true;
+}
+
+}  // namespace halvorn

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Math.h"
+#include "engine/render/Matrix4.h"
+
+namespace halvorn {
+
+// The six planes of what a view-projection matrix sees (a camera's view, a light's shadow box), for
+// leaving out what cannot reach its picture before any of it goes to the driver.
+class ViewFrustum {
+public:
+    explicit ViewFrustum(const Matrix4& viewProjection);
+
+    // Whether a sphere reaches inside: it may still be drawn there. Conservative: a sphere just past a
+    // corner of the frustum counts as inside.
+    bool Touches(Vector3 center, float radius) const;
+
+private:
+    struct Plane {
+        Vector3 Normal;  // unit length, pointing inside
+        float Distance = 0.0f;
+    };
+    std::array<Plane, 6> _planes{};
+};
+
+}  // namespace halvorn
