@@ -1,7 +1,5 @@
 #include "engine/render/RenderQueue.h"
 
-#include <cmath>
-
 #include "engine/core/Log.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -23,18 +21,13 @@ Vector3 Column(const Matrix4& m, int column) {
     return {m.At(0, column), m.At(1, column), m.At(2, column)};
 }
 
-// The sphere around an instance's unit cube (every shape fits it) after its model matrix, the cube
+// Whether a frustum may see an instance: its unit cube (every shape fits it) after its model matrix,
 // stretched back along z as far as the blend shape draws its middle.
-void BoundingSphere(const RenderInstance& instance, Vector3& center, float& radius) {
+bool Touches(const ViewFrustum& frustum, const RenderInstance& instance) {
     const float pulled = instance.BlendShape * 0.5f;
-    const Vector3 x = Column(instance.Model, 0);
-    const Vector3 y = Column(instance.Model, 1);
-    const Vector3 z = Column(instance.Model, 2) * (1.0f + pulled);
-    center = instance.Model.MultiplyPoint({0, 0, -pulled * 0.5f});
-    // The farthest corner: the longest of the half diagonals (the axes need not be at right angles).
-    const float longest = Mathf::Max(Mathf::Max((x + y + z).SqrLength(), (x + y - z).SqrLength()),
-                                     Mathf::Max((x - y + z).SqrLength(), (x - y - z).SqrLength()));
-    radius = 0.5f * std::sqrt(longest);
+    return frustum.Touches(instance.Model.MultiplyPoint({0, 0, -pulled * 0.5f}),
+                           Column(instance.Model, 0) * 0.5f, Column(instance.Model, 1) * 0.5f,
+                           Column(instance.Model, 2) * (0.5f + pulled * 0.5f));
 }
 
 }  // namespace
@@ -113,11 +106,8 @@ void RenderQueue::Cull(const ViewFrustum& view, const ViewFrustum* shadows) {
         const bool casting = batch.CastShadows && shadows != nullptr;
         _reach.clear();
         for (const RenderInstance& instance : batch.Instances) {
-            Vector3 center;
-            float radius = 0.0f;
-            BoundingSphere(instance, center, radius);
-            uint8_t reach = view.Touches(center, radius) ? SEEN : NONE;
-            if (casting && shadows->Touches(center, radius)) reach |= CASTS;
+            uint8_t reach = Touches(view, instance) ? SEEN : NONE;
+            if (casting && Touches(*shadows, instance)) reach |= CASTS;
             _reach.push_back(reach);
         }
         _kept.clear();

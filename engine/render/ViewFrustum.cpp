@@ -1,5 +1,7 @@
 #include "engine/render/ViewFrustum.h"
 
+#include <cmath>
+
 namespace halvorn {
 
 ViewFrustum::ViewFrustum(const Matrix4& viewProjection) {
@@ -20,9 +22,13 @@ ViewFrustum::ViewFrustum(const Matrix4& viewProjection) {
     }
 }
 
-bool ViewFrustum::Touches(Vector3 center, float radius) const {
+bool ViewFrustum::Touches(Vector3 center, Vector3 halfX, Vector3 halfY, Vector3 halfZ) const {
     for (const Plane& plane : _planes) {
-        if (Vector3::Dot(plane.Normal, center) + plane.Distance < -radius) return false;
+        // How far the box reaches toward the plane from its centre.
+        const float reach = std::fabs(Vector3::Dot(plane.Normal, halfX)) +
+                            std::fabs(Vector3::Dot(plane.Normal, halfY)) +
+                            std::fabs(Vector3::Dot(plane.Normal, halfZ));
+        if (Vector3::Dot(plane.Normal, center) + plane.Distance < -reach) return false;
     }
     return true;
 }

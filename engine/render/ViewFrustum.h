@@ -13,9 +13,9 @@ class ViewFrustum {
 public:
     explicit ViewFrustum(const Matrix4& viewProjection);
 
-    // Whether a sphere reaches inside: it may still be drawn there. Conservative: a sphere just past a
-    // corner of the frustum counts as inside.
-    bool Touches(Vector3 center, float radius) const;
+    // Whether a box (its centre and half its edges along each of its axes) may reach inside. A box just
+    // past a corner of the frustum, outside no single plane, counts as inside.
+    bool Touches(Vector3 center, Vector3 halfX, Vector3 halfY, Vector3 halfZ) const;
 
 private:
     struct Plane {
