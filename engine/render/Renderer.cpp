@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <tuple>
 
@@ -57,6 +58,9 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
+// The ground is drawn twice, the second time only where shadows can fall: both must land on the same
+// depths.
+invariant gl_Position;
 out vec3 vLit;     // the colour in full light
 out vec3 vLoss;    // what a full shadow takes away from it
 out float vAlpha;
@@ -116,8 +120,12 @@ out vec4 fragColor;
 void main() {
     // One filtered comparison, no branch: the sampler blends four neighbours, which softens the edge.
     // Outside the map nothing is shadowed (the clamped edge would smear its casters outward).
+#if SHADOWED
     vec2 inside = step(vec2(0.0), vShadow.xy) * step(vShadow.xy, vec2(1.0));
     vec3 color = vLit - vLoss * ((1.0 - texture(uShadowMap, vShadow)) * inside.x * inside.y);
+#else
+    vec3 color = vLit;
+#endif
 #if TEXTURED
     vec4 base = texture(uBaseMap, vUv);
     vec4 mask = texture(uAlphaMap, vAlphaUv);
@@ -220,18 +228,23 @@ Renderer::~Renderer() {
 }
 
 Status Renderer::Initialise() {
-    for (size_t textured = 0; textured < _sceneShaders.size(); ++textured) {
-        const std::string header = std::string("#version 300 es\n#define TEXTURED ") + (textured ? "1" : "0");
+    for (size_t variant = 0; variant < _sceneShaders.size(); ++variant) {
+        const bool textured = variant % 2 == 1;
+        const bool shadowed = variant >= 2;
+        const std::string header = std::string("#version 300 es\n#define TEXTURED ") +
+                                   (textured ? "1" : "0") + "\n#define SHADOWED " + (shadowed ? "1" : "0") +
+                                   "\n";
         const std::string vertex = header + SCENE_VERTEX;
         const std::string fragment = header + SCENE_FRAGMENT;
-        Result<ShaderProgram> scene =
-            ShaderProgram::Build(textured ? "scene (textured)" : "scene", vertex.c_str(), fragment.c_str());
+        const std::string name =
+            std::string("scene") + (textured ? " textured" : "") + (shadowed ? " shadowed" : "");
+        Result<ShaderProgram> scene = ShaderProgram::Build(name.c_str(), vertex.c_str(), fragment.c_str());
         if (!scene) return Status::Error(scene.error());
-        _sceneShaders[textured] = std::move(scene).value();
-        glUseProgram(_sceneShaders[textured].Id());
-        glUniform1i(_sceneShaders[textured].Uniform("uBaseMap"), 0);
-        glUniform1i(_sceneShaders[textured].Uniform("uAlphaMap"), 1);
-        glUniform1i(_sceneShaders[textured].Uniform("uShadowMap"), 2);
+        _sceneShaders[variant] = std::move(scene).value();
+        glUseProgram(_sceneShaders[variant].Id());
+        glUniform1i(_sceneShaders[variant].Uniform("uBaseMap"), 0);
+        glUniform1i(_sceneShaders[variant].Uniform("uAlphaMap"), 1);
+        glUniform1i(_sceneShaders[variant].Uniform("uShadowMap"), 2);
     }
     Result<ShaderProgram> shadow = ShaderProgram::Build("shadow", SHADOW_VERTEX, SHADOW_FRAGMENT);
     if (!shadow) return Status::Error(shadow.error());
@@ -410,7 +423,44 @@ void Renderer::DrawShadows(const Light& light) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void Renderer::DrawScene(const Matrix4& viewProjection, const Light& light, Color ambient, bool transparent) {
+std::optional<float> Renderer::LevelGround(const RenderBatch& batch) const {
+    if (batch.Shape != MeshShapes::Shape::Plane || batch.Transparent || batch.SeenCount() == 0)
+        return std::nullopt;
+    const float height = batch.Instances[batch.SeenFirst].Model.At(1, 3);
+    for (size_t i = batch.SeenFirst; i < batch.Instances.size(); ++i) {
+        const Matrix4& model = batch.Instances[i].Model;
+        // Its up axis straight up, and every one of them at one height.
+        const Vector3 up{model.At(0, 1), model.At(1, 1), model.At(2, 1)};
+        if (std::fabs(model.At(1, 3) - height) > 1e-3f || up.y <= 0.0f ||
+            up.x * up.x + up.z * up.z > 1e-6f * up.SqrLength())
+            return std::nullopt;
+    }
+    return height;
+}
+
+void Renderer::DrawGround(const RenderBatch& batch, size_t first, float groundY,
+                          const Matrix4& viewProjection, const Light& light, int width, int height) {
+    const bool textured = !batch.BaseMap.empty() || !batch.AlphaMap.empty();
+    glUseProgram(SceneShader(textured, false).Id());
+    DrawBatch(batch, first, batch.SeenCount());
+    _footprints.Build(_queue.Batches(), -light.TowardLight, groundY, viewProjection, width, height);
+    if (_footprints.Rects().empty()) return;
+    // Again where shadows can fall, onto the very same depths.
+    glUseProgram(SceneShader(textured, true).Id());
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_SCISSOR_TEST);
+    for (const ShadowFootprints::Rect& rect : _footprints.Rects()) {
+        glScissor(rect.X, rect.Y, rect.Width, rect.Height);
+        DrawBatch(batch, first, batch.SeenCount());
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+}
+
+void Renderer::DrawScene(const Matrix4& viewProjection, const Light& light, Color ambient, bool transparent,
+                         int width, int height) {
     const Vector3 ambientRgb = RgbOf(ambient);
     for (const ShaderProgram& shader : _sceneShaders) {
         glUseProgram(shader.Id());
@@ -442,14 +492,20 @@ void Renderer::DrawScene(const Matrix4& viewProjection, const Light& light, Colo
         const RenderBatch& batch = batches[i];
         if (batch.Transparent != transparent || batch.SeenCount() == 0) continue;
         const bool textured = !batch.BaseMap.empty() || !batch.AlphaMap.empty();
-        glUseProgram(_sceneShaders[textured ? 1 : 0].Id());
         if (textured) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, _textures.Scene(batch.BaseMap));
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, _textures.Scene(batch.AlphaMap));
         }
-        DrawBatch(batch, _batchStarts[i] + batch.SeenFirst, batch.SeenCount());
+        const size_t first = _batchStarts[i] + batch.SeenFirst;
+        const bool shadowed = light.ShadowStrength > 0.0f;
+        if (const std::optional<float> ground = shadowed ? LevelGround(batch) : std::nullopt) {
+            DrawGround(batch, first, *ground, viewProjection, light, width, height);
+            continue;
+        }
+        glUseProgram(SceneShader(textured, shadowed).Id());
+        DrawBatch(batch, first, batch.SeenCount());
     }
     glDepthMask(GL_TRUE);
 }
@@ -544,8 +600,8 @@ void Renderer::Render(World& world, int width, int height, const UiDrawList* int
         glViewport(0, 0, width, height);
         glClearColor(settings.SkyColor.r, settings.SkyColor.g, settings.SkyColor.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        DrawScene(viewProjection, light, settings.AmbientColor, false);
-        DrawScene(viewProjection, light, settings.AmbientColor, true);
+        DrawScene(viewProjection, light, settings.AmbientColor, false, width, height);
+        DrawScene(viewProjection, light, settings.AmbientColor, true, width, height);
         glBindVertexArray(0);
     } else {
         if (!_reportedNoCamera)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Result.h"
@@ -12,6 +13,7 @@
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RgbaImage.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/ShadowFootprints.h"
 #include "engine/render/StreamBuffer.h"
 #include "engine/render/TextureCache.h"
 
@@ -78,11 +80,21 @@ private:
     void BindInstances(const GpuMesh& mesh, size_t firstInstance);
     void DrawBatch(const RenderBatch& batch, size_t first, size_t count);
     void DrawShadows(const Light& light);
-    void DrawScene(const Matrix4& viewProjection, const Light& light, Color ambient, bool transparent);
+    void DrawScene(const Matrix4& viewProjection, const Light& light, Color ambient, bool transparent,
+                   int width, int height);
+    // A batch of level ground at one height, which the shadow map is looked into for only where
+    // shadows can fall: the height, or nothing for any other batch.
+    std::optional<float> LevelGround(const RenderBatch& batch) const;
+    void DrawGround(const RenderBatch& batch, size_t first, float groundY, const Matrix4& viewProjection,
+                    const Light& light, int width, int height);
+    const ShaderProgram& SceneShader(bool textured, bool shadowed) const {
+        return _sceneShaders[(shadowed ? 2 : 0) + (textured ? 1 : 0)];
+    }
     void DrawInterface(const UiDrawList& interface, int width, int height);
 
     RendererSettings _settings;
-    std::array<ShaderProgram, 2> _sceneShaders;  // plain, textured
+    std::array<ShaderProgram, 4> _sceneShaders;  // plain, textured; without and with shadows
+    ShadowFootprints _footprints;
     ShaderProgram _shadowShader;
     ShaderProgram _interfaceShader;
     std::array<GpuMesh, static_cast<size_t>(MeshShapes::Shape::Count)> _meshes{};
