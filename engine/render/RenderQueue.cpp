@@ -1,5 +1,7 @@
 #include "engine/render/RenderQueue.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -21,16 +23,25 @@ Vector3 Column(const Matrix4& m, int column) {
     return {m.At(0, column), m.At(1, column), m.At(2, column)};
 }
 
-// Whether a frustum may see an instance: its unit cube (every shape fits it) after its model matrix,
-// stretched back along z as far as the blend shape draws its middle.
-bool Touches(const ViewFrustum& frustum, const RenderInstance& instance) {
-    const float pulled = instance.BlendShape * 0.5f;
-    return frustum.Touches(instance.Model.MultiplyPoint({0, 0, -pulled * 0.5f}),
-                           Column(instance.Model, 0) * 0.5f, Column(instance.Model, 1) * 0.5f,
-                           Column(instance.Model, 2) * (0.5f + pulled * 0.5f));
+bool Touches(const ViewFrustum& frustum, const InstanceBox& box) {
+    return frustum.Touches(box.Center, box.Half[0], box.Half[1], box.Half[2]);
 }
 
 }  // namespace
+
+InstanceBox::InstanceBox(const RenderInstance& instance) {
+    const float pulled = instance.BlendShape * 0.5f;
+    Center = instance.Model.MultiplyPoint({0, 0, -pulled * 0.5f});
+    Half = {Column(instance.Model, 0) * 0.5f, Column(instance.Model, 1) * 0.5f,
+            Column(instance.Model, 2) * (0.5f + pulled * 0.5f)};
+}
+
+Vector3 InstanceBox::Corner(int index) const {
+    Vector3 corner = Center;
+    for (int axis = 0; axis < 3; ++axis)
+        corner += Half[static_cast<size_t>(axis)] * ((index >> axis) & 1 ? 1.0f : -1.0f);
+    return corner;
+}
 
 size_t RenderQueue::InstanceCount() const {
     size_t count = 0;
@@ -101,19 +112,49 @@ void RenderQueue::AddBar(Vector3 from, Vector3 to, float width, Color tint) {
         .Instances.push_back(instance);
 }
 
-void RenderQueue::Cull(const ViewFrustum& view, const ViewFrustum* shadows) {
-    for (RenderBatch& batch : _batches) {
-        const bool casting = batch.CastShadows && shadows != nullptr;
-        _reach.clear();
+void RenderQueue::Cull(const ViewFrustum& view, const ViewFrustum* shadows, Vector3 travel) {
+    // Nothing seen lies below the lowest corner of what is seen: shadows need reach no further down.
+    float floor = 1e30f;
+    _reach.clear();
+    for (const RenderBatch& batch : _batches) {
         for (const RenderInstance& instance : batch.Instances) {
-            uint8_t reach = Touches(view, instance) ? SEEN : NONE;
-            if (casting && Touches(*shadows, instance)) reach |= CASTS;
-            _reach.push_back(reach);
+            const InstanceBox box(instance);
+            const bool seen = Touches(view, box);
+            if (seen) {
+                const float below =
+                    std::fabs(box.Half[0].y) + std::fabs(box.Half[1].y) + std::fabs(box.Half[2].y);
+                floor = Mathf::Min(floor, box.Center.y - below);
+            }
+            _reach.push_back(seen ? SEEN : NONE);
         }
+    }
+    size_t at = 0;
+    for (RenderBatch& batch : _batches) {
+        uint8_t* reaches = _reach.data() + at;
+        at += batch.Instances.size();
+        if (!batch.CastShadows || shadows == nullptr) continue;
+        for (size_t i = 0; i < batch.Instances.size(); ++i) {
+            const InstanceBox box(batch.Instances[i]);
+            if (!Touches(*shadows, box)) continue;
+            // The space its shadow can darken: the box slid along the light down to the floor.
+            std::array<Vector3, 16> swept;
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 point = box.Corner(corner);
+                const float down = travel.y < -1e-3f ? Mathf::Max(point.y - floor, 0.0f) / -travel.y : 1e4f;
+                swept[static_cast<size_t>(corner) * 2] = point;
+                swept[static_cast<size_t>(corner) * 2 + 1] = point + travel * down;
+            }
+            if (view.TouchesHull(swept)) reaches[i] |= CASTS;
+        }
+    }
+    at = 0;
+    for (RenderBatch& batch : _batches) {
+        const uint8_t* reaches = _reach.data() + at;
+        at += batch.Instances.size();
         _kept.clear();
         const auto keep = [&](uint8_t group) {
             for (size_t i = 0; i < batch.Instances.size(); ++i) {
-                if (_reach[i] == group) _kept.push_back(batch.Instances[i]);
+                if (reaches[i] == group) _kept.push_back(batch.Instances[i]);
             }
             return _kept.size();
         };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -25,6 +26,16 @@ struct RenderInstance {
     float Padding[3] = {};
 };
 
+// The box an instance is drawn inside: its unit cube (every shape fits it) after its model matrix,
+// stretched back along z as far as the blend shape draws its middle.
+struct InstanceBox {
+    explicit InstanceBox(const RenderInstance& instance);
+    Vector3 Corner(int index) const;  // 0..7
+
+    Vector3 Center;
+    std::array<Vector3, 3> Half;  // half its edges, along each of its axes
+};
+
 // Instances that share a mesh and a material look, drawn with one call.
 struct RenderBatch {
     MeshShapes::Shape Shape = MeshShapes::Shape::Box;
@@ -47,9 +58,10 @@ struct RenderBatch {
 class RenderQueue {
 public:
     void Collect(World& world);
-    // Leaves out what neither the camera's view nor the light's shadow box (null: no shadows drawn)
-    // can show, so that no vertex of it reaches the driver.
-    void Cull(const ViewFrustum& view, const ViewFrustum* shadows);
+    // Leaves out what the camera's view cannot show and what casts no shadow into it: outside the
+    // light's shadow box (null: no shadows drawn), or with its shadow (along `travel`) nowhere near
+    // what is seen. So no vertex of it reaches the driver.
+    void Cull(const ViewFrustum& view, const ViewFrustum* shadows, Vector3 travel);
     const std::vector<RenderBatch>& Batches() const { return _batches; }
     size_t InstanceCount() const;
 

@@ -590,7 +590,8 @@ void Renderer::Render(World& world, int width, int height, const UiDrawList* int
             Matrix4::View(eye.Position(), eye.Rotation());
         _queue.Collect(world);
         const ViewFrustum shadowBox(light.ViewProjection);
-        _queue.Cull(ViewFrustum(viewProjection), light.ShadowStrength > 0.0f ? &shadowBox : nullptr);
+        _queue.Cull(ViewFrustum(viewProjection), light.ShadowStrength > 0.0f ? &shadowBox : nullptr,
+                    -light.TowardLight);
         UploadInstances();
         SortBatches();
         glEnable(GL_DEPTH_TEST);

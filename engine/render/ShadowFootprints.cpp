@@ -14,10 +14,6 @@ constexpr int TILE = 64;
 // So many rectangles, each a draw of the ground, and the rows are merged coarser.
 constexpr size_t MOST_RECTS = 24;
 
-Vector3 Column(const Matrix4& m, int column) {
-    return {m.At(0, column), m.At(1, column), m.At(2, column)};
-}
-
 }  // namespace
 
 void ShadowFootprints::Build(const std::vector<RenderBatch>& batches, Vector3 travel, float groundY,
@@ -35,19 +31,13 @@ void ShadowFootprints::Build(const std::vector<RenderBatch>& batches, Vector3 tr
     }
     for (const RenderBatch& batch : batches) {
         for (size_t i = 0; i < batch.CastCount; ++i) {
-            const RenderInstance& instance = batch.Instances[i];
-            // The unit cube's corners (stretched back by the blend shape), slid along the light onto
-            // the ground: the shadow lies inside their outline, and so inside its screen bounds.
-            const float pulled = instance.BlendShape * 0.5f;
-            const Vector3 center = instance.Model.MultiplyPoint({0, 0, -pulled * 0.5f});
-            const Vector3 axes[3] = {Column(instance.Model, 0) * 0.5f, Column(instance.Model, 1) * 0.5f,
-                                     Column(instance.Model, 2) * (0.5f + pulled * 0.5f)};
+            // The box's corners slid along the light onto the ground: the shadow lies inside their
+            // outline, and so inside its screen bounds.
+            const InstanceBox box(batch.Instances[i]);
             float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
             bool behind = false;
             for (int corner = 0; corner < 8; ++corner) {
-                Vector3 point = center;
-                for (int axis = 0; axis < 3; ++axis)
-                    point += axes[axis] * ((corner >> axis) & 1 ? 1.0f : -1.0f);
+                Vector3 point = box.Corner(corner);
                 point += travel * ((point.y - groundY) / -travel.y);
                 const float clipW = viewProjection.At(3, 0) * point.x + viewProjection.At(3, 1) * point.y +
                                     viewProjection.At(3, 2) * point.z + viewProjection.At(3, 3);

@@ -1,5 +1,6 @@
 #include "engine/render/ViewFrustum.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace halvorn {
@@ -20,6 +21,16 @@ ViewFrustum::ViewFrustum(const Matrix4& viewProjection) {
             plane.Distance = length > 0.0f ? distance / length : 1.0f;
         }
     }
+}
+
+bool ViewFrustum::TouchesHull(std::span<const Vector3> points) const {
+    for (const Plane& plane : _planes) {
+        const bool allOutside = std::all_of(points.begin(), points.end(), [&](Vector3 point) {
+            return Vector3::Dot(plane.Normal, point) + plane.Distance < 0.0f;
+        });
+        if (allOutside) return false;
+    }
+    return true;
 }
 
 bool ViewFrustum::Touches(Vector3 center, Vector3 halfX, Vector3 halfY, Vector3 halfZ) const {

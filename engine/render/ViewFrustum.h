@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "engine/core/Math.h"
 #include "engine/render/Matrix4.h"
@@ -16,6 +17,9 @@ public:
     // Whether a box (its centre and half its edges along each of its axes) may reach inside. A box just
     // past a corner of the frustum, outside no single plane, counts as inside.
     bool Touches(Vector3 center, Vector3 halfX, Vector3 halfY, Vector3 halfZ) const;
+
+    // Whether the convex hull of some points may reach inside.
+    bool TouchesHull(std::span<const Vector3> points) const;
 
 private:
     struct Plane {

@@ -224,6 +224,21 @@ TEST_F(RendererTest, ACasterOutsideTheViewStillShadowsTheGroundInIt) {
     EXPECT_LT(shaded.Sum() + 60, lit.Sum()) << "the tower's shadow at " << shadow.x << ", " << shadow.z;
 }
 
+TEST_F(RendererTest, ACasterWhoseShadowMissesTheViewIsLeftOutOfTheShadowMap) {
+    // Behind the view's bottom-left corner and inside the shadowed area; the sun throws shadows toward
+    // +x and +z, so only a tall one reaches into the view.
+    BuildScene();
+    MeshRenderer& caster = Make("Post").AddComponent<MeshRenderer>();
+    caster.GetTransform().SetPosition({-8, 0, -10});
+    for (const float height : {1.0f, 20.0f}) {
+        caster.Size = {1, height, 1};
+        caster.Offset = {0, height * 0.5f, 0};
+        Draw();
+        EXPECT_EQ(renderer->Stats().Instances, 2) << height;
+        EXPECT_EQ(renderer->Stats().ShadowInstances, height > 10.0f ? 2 : 1) << height;
+    }
+}
+
 TEST_F(RendererTest, TheInterfaceIsDrawnOverTheSceneAndItsTextureUploadedOnlyWhenItChanges) {
     BuildScene();
     UiTexture texture;
