@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -18,6 +21,13 @@
 
 namespace halvorn {
 namespace {
+
+// CPU time in milliseconds: of the calling thread, or of the whole process (llvmpipe's threads too).
+double CpuMilliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
 
 MeshRenderer& Part(World& world, const char* name, const char* mesh, Vector3 position, Vector3 size,
                    Color color, Transform* parent = nullptr) {
@@ -124,6 +134,8 @@ void BM_RenderBaseFrame(benchmark::State& state) {
     window.value()->Finish();
 
     std::vector<double> frames;
+    const double mainStart = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+    const double processStart = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
     for (auto _ : state) {
         const auto started = std::chrono::steady_clock::now();
         world.Tick(1.0f / 60.0f);
@@ -138,7 +150,17 @@ void BM_RenderBaseFrame(benchmark::State& state) {
     state.counters["renderers"] = renderers;
     state.counters["draw_calls"] = stats.DrawCalls;
     state.counters["triangles"] = static_cast<double>(stats.Triangles);
+    state.counters["instances"] = stats.Instances;
+    state.counters["shadow_instances"] = stats.ShadowInstances;
+    // A shared machine: the load beside each figure tells how far the wall-clock times can be trusted.
+    double load[1] = {0.0};
+    if (getloadavg(load, 1) == 1) state.counters["load"] = load[0];
     if (!frames.empty()) {
+        const auto count = static_cast<double>(frames.size());
+        // Per frame, the main thread's share (collecting, the driver's vertex work) and the whole
+        // process's (llvmpipe's filling threads too), which tells the two costs apart.
+        state.counters["main_cpu_ms"] = (CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - mainStart) / count;
+        state.counters["all_cpu_ms"] = (CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - processStart) / count;
         state.counters["median_ms"] = frames[frames.size() / 2];
         state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
     }

@@ -1,10 +1,13 @@
 #include "engine/render/RenderQueue.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/ViewFrustum.h"
 #include "engine/scene/World.h"
 
 namespace halvorn {
@@ -14,7 +17,31 @@ namespace {
 const std::string NO_TEXTURE;
 constexpr float OPAQUE = 0.999f;
 
+enum Reach : uint8_t { NONE = 0, CASTS = 1, SEEN = 2 };
+
+Vector3 Column(const Matrix4& m, int column) {
+    return {m.At(0, column), m.At(1, column), m.At(2, column)};
+}
+
+bool Touches(const ViewFrustum& frustum, const InstanceBox& box) {
+    return frustum.Touches(box.Center, box.Half[0], box.Half[1], box.Half[2]);
+}
+
 }  // namespace
+
+InstanceBox::InstanceBox(const RenderInstance& instance) {
+    const float pulled = instance.BlendShape * 0.5f;
+    Center = instance.Model.MultiplyPoint({0, 0, -pulled * 0.5f});
+    Half = {Column(instance.Model, 0) * 0.5f, Column(instance.Model, 1) * 0.5f,
+            Column(instance.Model, 2) * (0.5f + pulled * 0.5f)};
+}
+
+Vector3 InstanceBox::Corner(int index) const {
+    Vector3 corner = Center;
+    for (int axis = 0; axis < 3; ++axis)
+        corner += Half[static_cast<size_t>(axis)] * ((index >> axis) & 1 ? 1.0f : -1.0f);
+    return corner;
+}
 
 size_t RenderQueue::InstanceCount() const {
     size_t count = 0;
@@ -85,6 +112,59 @@ void RenderQueue::AddBar(Vector3 from, Vector3 to, float width, Color tint) {
         .Instances.push_back(instance);
 }
 
+void RenderQueue::Cull(const ViewFrustum& view, const ViewFrustum* shadows, Vector3 travel) {
+    // Nothing seen lies below the lowest corner of what is seen: shadows need reach no further down.
+    float floor = 1e30f;
+    _reach.clear();
+    for (const RenderBatch& batch : _batches) {
+        for (const RenderInstance& instance : batch.Instances) {
+            const InstanceBox box(instance);
+            const bool seen = Touches(view, box);
+            if (seen) {
+                const float below =
+                    std::fabs(box.Half[0].y) + std::fabs(box.Half[1].y) + std::fabs(box.Half[2].y);
+                floor = Mathf::Min(floor, box.Center.y - below);
+            }
+            _reach.push_back(seen ? SEEN : NONE);
+        }
+    }
+    size_t at = 0;
+    for (RenderBatch& batch : _batches) {
+        uint8_t* reaches = _reach.data() + at;
+        at += batch.Instances.size();
+        if (!batch.CastShadows || shadows == nullptr) continue;
+        for (size_t i = 0; i < batch.Instances.size(); ++i) {
+            const InstanceBox box(batch.Instances[i]);
+            if (!Touches(*shadows, box)) continue;
+            // The space its shadow can darken: the box slid along the light down to the floor.
+            std::array<Vector3, 16> swept;
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 point = box.Corner(corner);
+                const float down = travel.y < -1e-3f ? Mathf::Max(point.y - floor, 0.0f) / -travel.y : 1e4f;
+                swept[static_cast<size_t>(corner) * 2] = point;
+                swept[static_cast<size_t>(corner) * 2 + 1] = point + travel * down;
+            }
+            if (view.TouchesHull(swept)) reaches[i] |= CASTS;
+        }
+    }
+    at = 0;
+    for (RenderBatch& batch : _batches) {
+        const uint8_t* reaches = _reach.data() + at;
+        at += batch.Instances.size();
+        _kept.clear();
+        const auto keep = [&](uint8_t group) {
+            for (size_t i = 0; i < batch.Instances.size(); ++i) {
+                if (reaches[i] == group) _kept.push_back(batch.Instances[i]);
+            }
+            return _kept.size();
+        };
+        batch.SeenFirst = keep(CASTS);
+        batch.CastCount = keep(CASTS | SEEN);
+        keep(SEEN);
+        batch.Instances.assign(_kept.begin(), _kept.end());
+    }
+}
+
 void RenderQueue::Collect(World& world) {
     for (RenderBatch& batch : _batches) batch.Instances.clear();
 
@@ -118,6 +198,10 @@ void RenderQueue::Collect(World& world) {
             AddBar(points[i - 1].Position, points[i].Position, trail->Width * youth,
                    trail->ColorAt(points[i - 1]));
         }
+    }
+    for (RenderBatch& batch : _batches) {
+        batch.SeenFirst = 0;
+        batch.CastCount = batch.CastShadows ? batch.Instances.size() : 0;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@ namespace halvorn {
 
 class World;
 class MeshRenderer;
+class ViewFrustum;
 
 // One drawn copy of a mesh, laid out as the shaders read it per instance.
 struct RenderInstance {
@@ -24,6 +26,16 @@ struct RenderInstance {
     float Padding[3] = {};
 };
 
+// The box an instance is drawn inside: its unit cube (every shape fits it) after its model matrix,
+// stretched back along z as far as the blend shape draws its middle.
+struct InstanceBox {
+    explicit InstanceBox(const RenderInstance& instance);
+    Vector3 Corner(int index) const;  // 0..7
+
+    Vector3 Center;
+    std::array<Vector3, 3> Half;  // half its edges, along each of its axes
+};
+
 // Instances that share a mesh and a material look, drawn with one call.
 struct RenderBatch {
     MeshShapes::Shape Shape = MeshShapes::Shape::Box;
@@ -32,6 +44,12 @@ struct RenderBatch {
     bool Transparent = false;
     bool CastShadows = true;
     std::vector<RenderInstance> Instances;
+    // Once culled, Instances run [casting only | casting and seen | seen only]: the shadow pass draws
+    // the first CastCount of them, the view the ones from SeenFirst on. Collect alone sees everything.
+    size_t SeenFirst = 0;
+    size_t CastCount = 0;
+
+    size_t SeenCount() const { return Instances.size() - SeenFirst; }
 };
 
 // What a world shows this frame, gathered without touching GL: every active mesh renderer, particle,
@@ -40,6 +58,10 @@ struct RenderBatch {
 class RenderQueue {
 public:
     void Collect(World& world);
+    // Leaves out what the camera's view cannot show and what casts no shadow into it: outside the
+    // light's shadow box (null: no shadows drawn), or with its shadow (along `travel`) nowhere near
+    // what is seen. So no vertex of it reaches the driver.
+    void Cull(const ViewFrustum& view, const ViewFrustum* shadows, Vector3 travel);
     const std::vector<RenderBatch>& Batches() const { return _batches; }
     size_t InstanceCount() const;
 
@@ -52,6 +74,8 @@ private:
 
     std::vector<RenderBatch> _batches;
     std::set<std::string> _reportedMeshes;
+    std::vector<RenderInstance> _kept;
+    std::vector<uint8_t> _reach;
 };
 
 }  // namespace halvorn

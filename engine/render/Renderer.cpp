@@ -2,13 +2,17 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstddef>
+#include <tuple>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/RenderEnvironment.h"
+#include "engine/render/ViewFrustum.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -54,6 +58,9 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
+// The ground is drawn twice, the second time only where shadows can fall: both must land on the same
+// depths.
+invariant gl_Position;
 out vec3 vLit;     // the colour in full light
 out vec3 vLoss;    // what a full shadow takes away from it
 out float vAlpha;
@@ -113,8 +120,12 @@ out vec4 fragColor;
 void main() {
     // One filtered comparison, no branch: the sampler blends four neighbours, which softens the edge.
     // Outside the map nothing is shadowed (the clamped edge would smear its casters outward).
+#if SHADOWED
     vec2 inside = step(vec2(0.0), vShadow.xy) * step(vShadow.xy, vec2(1.0));
     vec3 color = vLit - vLoss * ((1.0 - texture(uShadowMap, vShadow)) * inside.x * inside.y);
+#else
+    vec3 color = vLit;
+#endif
 #if TEXTURED
     vec4 base = texture(uBaseMap, vUv);
     vec4 mask = texture(uAlphaMap, vAlphaUv);
@@ -168,6 +179,8 @@ out vec4 fragColor;
 void main() { fragColor = vTint * texture(uTexture, vUv); }
 )";
 
+const std::string NO_NAME;
+
 Vector3 RgbOf(Color color) {
     return {color.r, color.g, color.b};
 }
@@ -196,7 +209,12 @@ Result<std::unique_ptr<Renderer>> Renderer::Create(const RendererSettings& setti
     return Created::Ok(std::move(renderer));
 }
 
-Renderer::Renderer(const RendererSettings& settings) : _settings(settings), _textures(settings.TextureRoot) {}
+Renderer::Renderer(const RendererSettings& settings)
+    : _settings(settings),
+      _instances(GL_ARRAY_BUFFER),
+      _interfaceVertices(GL_ARRAY_BUFFER),
+      _interfaceIndices(GL_ELEMENT_ARRAY_BUFFER),
+      _textures(settings.TextureRoot) {}
 
 Renderer::~Renderer() {
     for (GpuMesh& mesh : _meshes) {
@@ -204,27 +222,29 @@ Renderer::~Renderer() {
         glDeleteBuffers(1, &mesh.Vertices);
         glDeleteBuffers(1, &mesh.Indices);
     }
-    glDeleteBuffers(1, &_instanceBuffer);
     glDeleteTextures(1, &_shadowTexture);
     glDeleteFramebuffers(1, &_shadowFramebuffer);
     glDeleteVertexArrays(1, &_interfaceArray);
-    glDeleteBuffers(1, &_interfaceVertices);
-    glDeleteBuffers(1, &_interfaceIndices);
 }
 
 Status Renderer::Initialise() {
-    for (size_t textured = 0; textured < _sceneShaders.size(); ++textured) {
-        const std::string header = std::string("#version 300 es\n#define TEXTURED ") + (textured ? "1" : "0");
+    for (size_t variant = 0; variant < _sceneShaders.size(); ++variant) {
+        const bool textured = variant % 2 == 1;
+        const bool shadowed = variant >= 2;
+        const std::string header = std::string("#version 300 es\n#define TEXTURED ") +
+                                   (textured ? "1" : "0") + "\n#define SHADOWED " + (shadowed ? "1" : "0") +
+                                   "\n";
         const std::string vertex = header + SCENE_VERTEX;
         const std::string fragment = header + SCENE_FRAGMENT;
-        Result<ShaderProgram> scene =
-            ShaderProgram::Build(textured ? "scene (textured)" : "scene", vertex.c_str(), fragment.c_str());
+        const std::string name =
+            std::string("scene") + (textured ? " textured" : "") + (shadowed ? " shadowed" : "");
+        Result<ShaderProgram> scene = ShaderProgram::Build(name.c_str(), vertex.c_str(), fragment.c_str());
         if (!scene) return Status::Error(scene.error());
-        _sceneShaders[textured] = std::move(scene).value();
-        glUseProgram(_sceneShaders[textured].Id());
-        glUniform1i(_sceneShaders[textured].Uniform("uBaseMap"), 0);
-        glUniform1i(_sceneShaders[textured].Uniform("uAlphaMap"), 1);
-        glUniform1i(_sceneShaders[textured].Uniform("uShadowMap"), 2);
+        _sceneShaders[variant] = std::move(scene).value();
+        glUseProgram(_sceneShaders[variant].Id());
+        glUniform1i(_sceneShaders[variant].Uniform("uBaseMap"), 0);
+        glUniform1i(_sceneShaders[variant].Uniform("uAlphaMap"), 1);
+        glUniform1i(_sceneShaders[variant].Uniform("uShadowMap"), 2);
     }
     Result<ShaderProgram> shadow = ShaderProgram::Build("shadow", SHADOW_VERTEX, SHADOW_FRAGMENT);
     if (!shadow) return Status::Error(shadow.error());
@@ -236,13 +256,14 @@ Status Renderer::Initialise() {
     glUseProgram(_interfaceShader.Id());
     glUniform1i(_interfaceShader.Uniform("uTexture"), 0);
 
-    glGenBuffers(1, &_instanceBuffer);
     UploadMeshes();
 
     const GLsizei size = _settings.ShadowMapSize;
     glGenTextures(1, &_shadowTexture);
     glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+    // Sixteen bits resolve millimetres over the light's 200 m of depth, far finer than the bias, and
+    // halve what clearing, filling and reading the map move through memory.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
                  nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -262,20 +283,8 @@ Status Renderer::Initialise() {
         return Status::Error("the shadow map target is incomplete (status " + std::to_string(complete) + ")");
 
     glGenVertexArrays(1, &_interfaceArray);
-    glGenBuffers(1, &_interfaceVertices);
-    glGenBuffers(1, &_interfaceIndices);
     glBindVertexArray(_interfaceArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _interfaceVertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _interfaceIndices);
-    const GLsizei stride = sizeof(UiVertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(UiVertex, Position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, Uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(UiVertex, Tint)));
+    for (GLuint slot = 0; slot < 3; ++slot) glEnableVertexAttribArray(slot);
     glBindVertexArray(0);
 
     if (const GLenum error = glGetError(); error != GL_NO_ERROR)
@@ -318,7 +327,7 @@ void Renderer::UploadMeshes() {
 
 void Renderer::BindInstances(const GpuMesh& mesh, size_t firstInstance) {
     glBindVertexArray(mesh.VertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _instances.Current());
     const GLsizei stride = sizeof(RenderInstance);
     const size_t base = firstInstance * sizeof(RenderInstance);
     const auto at = [base](size_t offset) { return reinterpret_cast<void*>(base + offset); };
@@ -333,24 +342,45 @@ void Renderer::BindInstances(const GpuMesh& mesh, size_t firstInstance) {
 }
 
 void Renderer::UploadInstances() {
-    // One buffer for the frame, batch after batch; each draw points its instance attributes at its part.
+    // One write for the frame, batch after batch; each draw points its instance attributes at its part.
     const auto& batches = _queue.Batches();
     _batchStarts.assign(batches.size(), 0);
-    size_t total = 0;
+    _instanceData.clear();
     for (size_t i = 0; i < batches.size(); ++i) {
-        _batchStarts[i] = total;
-        total += batches[i].Instances.size();
+        _batchStarts[i] = _instanceData.size();
+        _instanceData.insert(_instanceData.end(), batches[i].Instances.begin(), batches[i].Instances.end());
+        _stats.Instances += static_cast<int>(batches[i].SeenCount());
+        _stats.ShadowInstances += static_cast<int>(batches[i].CastCount);
     }
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(RenderInstance)), nullptr,
-                 GL_STREAM_DRAW);
-    for (size_t i = 0; i < batches.size(); ++i) {
-        if (batches[i].Instances.empty()) continue;
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(_batchStarts[i] * sizeof(RenderInstance)),
-                        static_cast<GLsizeiptr>(batches[i].Instances.size() * sizeof(RenderInstance)),
-                        batches[i].Instances.data());
-    }
-    _stats.Instances = static_cast<int>(total);
+    _instances.Upload(_instanceData.data(), _instanceData.size() * sizeof(RenderInstance));
+}
+
+void Renderer::SortBatches() {
+    // Opaque first, the ground last among them: what stands on it is drawn already, so the depth test
+    // turns its hidden pixels away before they are shaded. Then by shader and textures, so that
+    // neighbouring draws share state. See-through batches keep their order, which is their blending.
+    const auto& batches = _queue.Batches();
+    const auto key = [&](size_t i) {
+        const RenderBatch& batch = batches[i];
+        const bool textured = !batch.BaseMap.empty() || !batch.AlphaMap.empty();
+        const bool opaque = !batch.Transparent;
+        return std::tuple<bool, bool, bool, const std::string&, const std::string&>(
+            batch.Transparent, opaque && batch.Shape == MeshShapes::Shape::Plane, opaque && textured,
+            opaque ? batch.BaseMap : NO_NAME, opaque ? batch.AlphaMap : NO_NAME);
+    };
+    _drawOrder.resize(batches.size());
+    for (size_t i = 0; i < _drawOrder.size(); ++i) _drawOrder[i] = i;
+    std::stable_sort(_drawOrder.begin(), _drawOrder.end(),
+                     [&](size_t a, size_t b) { return key(a) < key(b); });
+}
+
+void Renderer::DrawBatch(const RenderBatch& batch, size_t first, size_t count) {
+    const GpuMesh& mesh = _meshes[static_cast<size_t>(batch.Shape)];
+    BindInstances(mesh, first);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(count));
+    ++_stats.DrawCalls;
+    _stats.Triangles += static_cast<int64_t>(mesh.IndexCount / 3) * static_cast<int64_t>(count);
 }
 
 Renderer::Light Renderer::ChooseLight(World& world, Vector3 focus, float shadowDistance) const {
@@ -383,25 +413,56 @@ void Renderer::DrawShadows(const Light& light) {
     glUseProgram(_shadowShader.Id());
     glUniformMatrix4fv(_shadowShader.Uniform("uLightViewProjection"), 1, GL_FALSE,
                        light.ViewProjection.M.data());
-    glDisable(GL_CULL_FACE);
+    // The casters are closed shapes: the faces turned to the light are the nearest ones anyway, so the
+    // ones turned away would only be filled to lose the depth test.
+    glEnable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     const auto& batches = _queue.Batches();
     for (size_t i = 0; i < batches.size(); ++i) {
-        const RenderBatch& batch = batches[i];
-        if (!batch.CastShadows || batch.Instances.empty()) continue;
-        const GpuMesh& mesh = _meshes[static_cast<size_t>(batch.Shape)];
-        BindInstances(mesh, _batchStarts[i]);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_SHORT, nullptr,
-                                static_cast<GLsizei>(batch.Instances.size()));
-        ++_stats.DrawCalls;
-        _stats.Triangles +=
-            static_cast<int64_t>(mesh.IndexCount / 3) * static_cast<int64_t>(batch.Instances.size());
+        if (batches[i].CastCount > 0) DrawBatch(batches[i], _batchStarts[i], batches[i].CastCount);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void Renderer::DrawScene(const Matrix4& viewProjection, const Light& light, Color ambient, bool transparent) {
+std::optional<float> Renderer::LevelGround(const RenderBatch& batch) const {
+    if (batch.Shape != MeshShapes::Shape::Plane || batch.Transparent || batch.SeenCount() == 0)
+        return std::nullopt;
+    const float height = batch.Instances[batch.SeenFirst].Model.At(1, 3);
+    for (size_t i = batch.SeenFirst; i < batch.Instances.size(); ++i) {
+        const Matrix4& model = batch.Instances[i].Model;
+        // Its up axis straight up, and every one of them at one height.
+        const Vector3 up{model.At(0, 1), model.At(1, 1), model.At(2, 1)};
+        if (std::fabs(model.At(1, 3) - height) > 1e-3f || up.y <= 0.0f ||
+            up.x * up.x + up.z * up.z > 1e-6f * up.SqrLength())
+            return std::nullopt;
+    }
+    return height;
+}
+
+void Renderer::DrawGround(const RenderBatch& batch, size_t first, float groundY,
+                          const Matrix4& viewProjection, const Light& light, int width, int height) {
+    const bool textured = !batch.BaseMap.empty() || !batch.AlphaMap.empty();
+    glUseProgram(SceneShader(textured, false).Id());
+    DrawBatch(batch, first, batch.SeenCount());
+    _footprints.Build(_queue.Batches(), -light.TowardLight, groundY, viewProjection, width, height);
+    if (_footprints.Rects().empty()) return;
+    // Again where shadows can fall, onto the very same depths.
+    glUseProgram(SceneShader(textured, true).Id());
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_SCISSOR_TEST);
+    for (const ShadowFootprints::Rect& rect : _footprints.Rects()) {
+        glScissor(rect.X, rect.Y, rect.Width, rect.Height);
+        DrawBatch(batch, first, batch.SeenCount());
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+}
+
+void Renderer::DrawScene(const Matrix4& viewProjection, const Light& light, Color ambient, bool transparent,
+                         int width, int height) {
     const Vector3 ambientRgb = RgbOf(ambient);
     for (const ShaderProgram& shader : _sceneShaders) {
         glUseProgram(shader.Id());
@@ -429,24 +490,24 @@ void Renderer::DrawScene(const Matrix4& viewProjection, const Light& light, Colo
         glEnable(GL_CULL_FACE);
     }
     const auto& batches = _queue.Batches();
-    for (size_t i = 0; i < batches.size(); ++i) {
+    for (const size_t i : _drawOrder) {
         const RenderBatch& batch = batches[i];
-        if (batch.Transparent != transparent || batch.Instances.empty()) continue;
+        if (batch.Transparent != transparent || batch.SeenCount() == 0) continue;
         const bool textured = !batch.BaseMap.empty() || !batch.AlphaMap.empty();
-        glUseProgram(_sceneShaders[textured ? 1 : 0].Id());
         if (textured) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, _textures.Scene(batch.BaseMap));
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, _textures.Scene(batch.AlphaMap));
         }
-        const GpuMesh& mesh = _meshes[static_cast<size_t>(batch.Shape)];
-        BindInstances(mesh, _batchStarts[i]);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_SHORT, nullptr,
-                                static_cast<GLsizei>(batch.Instances.size()));
-        ++_stats.DrawCalls;
-        _stats.Triangles +=
-            static_cast<int64_t>(mesh.IndexCount / 3) * static_cast<int64_t>(batch.Instances.size());
+        const size_t first = _batchStarts[i] + batch.SeenFirst;
+        const bool shadowed = light.ShadowStrength > 0.0f;
+        if (const std::optional<float> ground = shadowed ? LevelGround(batch) : std::nullopt) {
+            DrawGround(batch, first, *ground, viewProjection, light, width, height);
+            continue;
+        }
+        glUseProgram(SceneShader(textured, shadowed).Id());
+        DrawBatch(batch, first, batch.SeenCount());
     }
     glDepthMask(GL_TRUE);
 }
@@ -460,13 +521,15 @@ void Renderer::DrawInterface(const UiDrawList& interface, int width, int height)
     glUseProgram(_interfaceShader.Id());
     glUniform2f(_interfaceShader.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
     glBindVertexArray(_interfaceArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _interfaceVertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interface.Vertices.size() * sizeof(UiVertex)),
-                 interface.Vertices.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _interfaceIndices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(interface.Indices.size() * sizeof(uint32_t)),
-                 interface.Indices.data(), GL_STREAM_DRAW);
+    _interfaceVertices.Upload(interface.Vertices.data(), interface.Vertices.size() * sizeof(UiVertex));
+    const GLsizei stride = sizeof(UiVertex);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, Position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, Uv)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, Tint)));
+    // Bound while the array is, the index buffer becomes the array's.
+    _interfaceIndices.Upload(interface.Indices.data(), interface.Indices.size() * sizeof(uint32_t));
     glActiveTexture(GL_TEXTURE0);
     const auto textureOf = [&](uint32_t id) -> GLuint {
         if (id == 0) return _textures.White();
@@ -514,18 +577,9 @@ void Renderer::Render(World& world, int width, int height, const UiDrawList* int
 
     Camera* camera = Camera::Main(world).Get();
     if (camera) {
-        _queue.Collect(world);
-        UploadInstances();
         const Transform& eye = camera->GetTransform();
         const Light light =
             ChooseLight(world, FocusOf(eye, settings.ShadowDistance), settings.ShadowDistance);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LESS);
-        DrawShadows(light);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, width, height);
-        glClearColor(settings.SkyColor.r, settings.SkyColor.g, settings.SkyColor.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         const float fieldOfView =
             Mathf::IsFinite(camera->FieldOfView) ? Mathf::Clamp(camera->FieldOfView, 1.0f, 179.0f) : 60.0f;
         const float nearClip =
@@ -534,10 +588,23 @@ void Renderer::Render(World& world, int width, int height, const UiDrawList* int
             Matrix4::Perspective(fieldOfView, static_cast<float>(width) / static_cast<float>(height),
                                  nearClip, FAR_CLIP) *
             Matrix4::View(eye.Position(), eye.Rotation());
+        _queue.Collect(world);
+        const ViewFrustum shadowBox(light.ViewProjection);
+        _queue.Cull(ViewFrustum(viewProjection), light.ShadowStrength > 0.0f ? &shadowBox : nullptr,
+                    -light.TowardLight);
+        UploadInstances();
+        SortBatches();
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
         glFrontFace(GL_CW);
         glCullFace(GL_BACK);
-        DrawScene(viewProjection, light, settings.AmbientColor, false);
-        DrawScene(viewProjection, light, settings.AmbientColor, true);
+        DrawShadows(light);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        glClearColor(settings.SkyColor.r, settings.SkyColor.g, settings.SkyColor.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        DrawScene(viewProjection, light, settings.AmbientColor, false, width, height);
+        DrawScene(viewProjection, light, settings.AmbientColor, true, width, height);
         glBindVertexArray(0);
     } else {
         if (!_reportedNoCamera)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Result.h"
@@ -12,6 +13,8 @@
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RgbaImage.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/ShadowFootprints.h"
+#include "engine/render/StreamBuffer.h"
 #include "engine/render/TextureCache.h"
 
 namespace halvorn {
@@ -28,7 +31,8 @@ struct RendererSettings {
 struct RenderStats {
     int DrawCalls = 0;
     int64_t Triangles = 0;
-    int Instances = 0;
+    int Instances = 0;             // drawn in the camera's view
+    int ShadowInstances = 0;       // drawn into the shadow map
     double CpuMilliseconds = 0.0;  // time spent in Render, not counting the GPU finishing
 };
 
@@ -72,23 +76,37 @@ private:
     void UploadMeshes();
     Light ChooseLight(World& world, Vector3 focus, float shadowDistance) const;
     void UploadInstances();
+    void SortBatches();
     void BindInstances(const GpuMesh& mesh, size_t firstInstance);
+    void DrawBatch(const RenderBatch& batch, size_t first, size_t count);
     void DrawShadows(const Light& light);
-    void DrawScene(const Matrix4& viewProjection, const Light& light, Color ambient, bool transparent);
+    void DrawScene(const Matrix4& viewProjection, const Light& light, Color ambient, bool transparent,
+                   int width, int height);
+    // A batch of level ground at one height, which the shadow map is looked into for only where
+    // shadows can fall: the height, or nothing for any other batch.
+    std::optional<float> LevelGround(const RenderBatch& batch) const;
+    void DrawGround(const RenderBatch& batch, size_t first, float groundY, const Matrix4& viewProjection,
+                    const Light& light, int width, int height);
+    const ShaderProgram& SceneShader(bool textured, bool shadowed) const {
+        return _sceneShaders[(shadowed ? 2 : 0) + (textured ? 1 : 0)];
+    }
     void DrawInterface(const UiDrawList& interface, int width, int height);
 
     RendererSettings _settings;
-    std::array<ShaderProgram, 2> _sceneShaders;  // plain, textured
+    std::array<ShaderProgram, 4> _sceneShaders;  // plain, textured; without and with shadows
+    ShadowFootprints _footprints;
     ShaderProgram _shadowShader;
     ShaderProgram _interfaceShader;
     std::array<GpuMesh, static_cast<size_t>(MeshShapes::Shape::Count)> _meshes{};
-    uint32_t _instanceBuffer = 0;
+    StreamBuffer _instances;
+    std::vector<RenderInstance> _instanceData;
     std::vector<size_t> _batchStarts;
+    std::vector<size_t> _drawOrder;
     uint32_t _shadowTexture = 0;
     uint32_t _shadowFramebuffer = 0;
     uint32_t _interfaceArray = 0;
-    uint32_t _interfaceVertices = 0;
-    uint32_t _interfaceIndices = 0;
+    StreamBuffer _interfaceVertices;
+    StreamBuffer _interfaceIndices;
     RenderQueue _queue;
     TextureCache _textures;
     RenderStats _stats;

@@ -2,6 +2,7 @@
 
 #include <stb_truetype.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -159,11 +160,30 @@ const UiFontAtlas::Glyph* UiFontAtlas::Find(uint32_t codePoint, float pixelHeigh
     return &_glyphs.emplace(key, glyph).first->second;
 }
 
+bool UiFontAtlas::AddBlock(int width, int height, const std::vector<uint8_t>& pixels, int& x, int& y) {
+    if (width <= 0 || height <= 0 ||
+        pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4 ||
+        !Reserve(width, height, x, y))
+        return false;
+    const size_t row = static_cast<size_t>(width) * 4;
+    for (int line = 0; line < height; ++line) {
+        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(line) * row), row,
+                    _texture.Pixels.begin() +
+                        static_cast<std::ptrdiff_t>(
+                            (static_cast<size_t>(y + line) * static_cast<size_t>(_texture.Width) +
+                             static_cast<size_t>(x)) *
+                            4));
+    }
+    ++_texture.Version;
+    return true;
+}
+
 bool UiFontAtlas::Reserve(int width, int height, int& x, int& y) {
+    // The padding keeps neighbours apart; at the right edge there is none to keep away.
     const int paddedWidth = width + PADDING;
     const int paddedHeight = height + PADDING;
-    if (paddedWidth > _texture.Width) return false;
-    if (_shelfX + paddedWidth > _texture.Width) {
+    if (width > _texture.Width) return false;
+    if (_shelfX + width > _texture.Width) {
         _shelfY += _shelfHeight;
         _shelfX = 0;
         _shelfHeight = 0;

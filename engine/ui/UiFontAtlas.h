@@ -61,6 +61,12 @@ public:
     float Descent(float pixelHeight) const;
     float LineHeight(float pixelHeight) const;
 
+    // Keeps a block of the atlas for pixels of another kind (the interface's sprite sheet, RGBA rows
+    // from the top), so that they are drawn from the same texture as the glyphs and a label's icons
+    // batch with its text. The atlas grows downward, so the block keeps its place. False when it does
+    // not fit; x and y are its top-left corner.
+    bool AddBlock(int width, int height, const std::vector<uint8_t>& pixels, int& x, int& y);
+
     const UiTexture& Texture() const { return _texture; }
 
 private:

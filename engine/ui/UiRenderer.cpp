@@ -27,6 +27,7 @@ UiRect Around(Vector2 center, float radius) {
 UiRenderer::UiRenderer(UiRendererSettings settings)
     : _settings(std::move(settings)),
       _fonts(_settings.Fonts, _settings.ContentFolder),
+      _sprites(_fonts),
       _text(_fonts, _sprites) {
     ResolveTextSprites();
 }
@@ -57,12 +58,20 @@ const UiSpriteSheet::Sprite& UiRenderer::SpriteNamed(const std::string& name) {
 }
 
 void UiRenderer::Build(World& world, Vector2 screenSize, UiDrawList& out) {
-    out.Clear();
-    _glyphVertices.clear();
     const Input& input = world.GetInput();
     _toPicture = {screenSize.x / static_cast<float>(input.ScreenWidth()),
                   screenSize.y / static_cast<float>(input.ScreenHeight())};
     _layout.Compute(world, screenSize, true);
+    const int atlasHeight = _fonts.Texture().Height;
+    Draw(out);
+    // Sprite coordinates are shares of the atlas's height, which a glyph new to this frame may have
+    // grown after some of them were worked out: once more, now that every glyph has its place.
+    if (_fonts.Texture().Height != atlasHeight) Draw(out);
+}
+
+void UiRenderer::Draw(UiDrawList& out) {
+    out.Clear();
+    _glyphVertices.clear();
     UiMeshBuilder mesh(out);
     for (const UiLayout::CanvasPass& pass : _layout.Canvases()) {
         for (size_t i = pass.FirstNode; i < pass.FirstNode + pass.NodeCount; ++i) {

@@ -29,8 +29,8 @@ struct UiRendererSettings {
 
 // Turns the interface of a world into a draw list each frame: world canvases, then screen canvases,
 // each widget in hierarchy order (its image, slider, joystick look, then text). It owns the textures
-// the list refers to (font atlas, sprite sheet), which live as long as it does. Once its lists have
-// grown, building a frame allocates nothing unless the atlas takes new glyphs.
+// the list refers to (the font atlas, with the sprite sheet in it), which live as long as it does. Once its
+// lists have grown, building a frame allocates nothing unless the atlas takes new glyphs.
 class UiRenderer {
 public:
     explicit UiRenderer(UiRendererSettings settings = {});
@@ -47,6 +47,8 @@ public:
     const UiTextLayout& Text() const { return _text; }
 
 private:
+    // The laid-out interface into `out`.
+    void Draw(UiDrawList& out);
     void DrawNode(GameObject& object, const UiRect& rect, Vector2 pixelsPerUnit, UiMeshBuilder& mesh);
     const UiSpriteSheet::Sprite& SpriteNamed(const std::string& name);
     void DrawSprite(const UiSpriteSheet::Sprite& sprite, const UiRect& rect, float pixelsPerUnit, Color tint,

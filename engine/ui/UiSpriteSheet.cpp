@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/Color.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 
 namespace halvorn {
@@ -169,12 +170,9 @@ std::vector<SpriteRecipe> Recipes() {
 
 }  // namespace
 
-UiSpriteSheet::UiSpriteSheet() {
-    _texture.Id = TEXTURE_ID;
-    _texture.Width = CELL * COLUMNS;
-    _texture.Height = CELL * ROWS;
-    _texture.Pixels.assign(static_cast<size_t>(_texture.Width) * static_cast<size_t>(_texture.Height) * 4, 0);
-    _texture.Version = 1;
+UiSpriteSheet::UiSpriteSheet(UiFontAtlas& atlas) : _atlas(&atlas) {
+    constexpr int WIDTH = CELL * COLUMNS;
+    std::vector<uint8_t> pixels(static_cast<size_t>(WIDTH) * static_cast<size_t>(CELL * ROWS) * 4, 0);
     const std::vector<SpriteRecipe> recipes = Recipes();
     for (size_t i = 0; i < recipes.size(); ++i) {
         const int cellX = static_cast<int>(i % COLUMNS) * CELL;
@@ -187,21 +185,31 @@ UiSpriteSheet::UiSpriteSheet() {
                                 HALF - static_cast<float>(row) - 0.5f};
                 Color colour = Color::Clear();
                 recipes[i].Paint(p, colour);
-                uint8_t* pixel =
-                    &_texture.Pixels[(static_cast<size_t>(cellY + row) * static_cast<size_t>(_texture.Width) +
-                                      static_cast<size_t>(cellX + column)) *
-                                     4];
+                uint8_t* pixel = &pixels[(static_cast<size_t>(cellY + row) * static_cast<size_t>(WIDTH) +
+                                          static_cast<size_t>(cellX + column)) *
+                                         4];
                 const float channels[4] = {colour.r, colour.g, colour.b, colour.a};
                 for (int c = 0; c < 4; ++c)
                     pixel[c] = static_cast<uint8_t>(std::lround(Mathf::Clamp01(channels[c]) * 255.0f));
             }
         }
     }
+    int x = 0;
+    int y = 0;
+    if (!atlas.AddBlock(WIDTH, CELL * ROWS, pixels, x, y)) {
+        // Only an atlas already filled with glyphs has no room: the sprites then show whatever is there.
+        Log::Error("The glyph atlas has no room for the interface's sprites", "UiSpriteSheet");
+        return;
+    }
+    for (Sprite& sprite : _sprites) {
+        sprite.X += x;
+        sprite.Y += y;
+    }
 }
 
 UiUvRect UiSpriteSheet::Uv(const Sprite& sprite) const {
-    const auto width = static_cast<float>(_texture.Width);
-    const auto height = static_cast<float>(_texture.Height);
+    const auto width = static_cast<float>(Texture().Width);
+    const auto height = static_cast<float>(Texture().Height);
     return {{(static_cast<float>(sprite.X) + 0.5f) / width, (static_cast<float>(sprite.Y) + 0.5f) / height},
             {(static_cast<float>(sprite.X + sprite.Width) - 0.5f) / width,
              (static_cast<float>(sprite.Y + sprite.Height) - 0.5f) / height}};

@@ -177,6 +177,68 @@ TEST_F(RendererTest, RenderersOfOneMeshAreDrawnWithOneCall) {
     EXPECT_EQ(renderer->Stats().Instances, 52);
 }
 
+TEST_F(RendererTest, WhatTheViewCannotShowIsLeftOutAndWhatJustReachesItIsDrawn) {
+    // Looking straight down from 14 m, the ground in view reaches 4.55 m to each side and 8.08 m up
+    // and down the picture; a unit box stands on it from y 0 to 1.
+    BuildScene();
+    MeshRenderer& box = Make("Crate").AddComponent<MeshRenderer>();
+    box.Offset = {0, 0.5f, 0};
+    struct Case {
+        const char* Where;
+        Vector3 Position;
+        bool Seen;
+    };
+    const Case cases[] = {
+        {"in the middle", {2, 0, 2}, true},
+        {"its near edge 5 cm inside the right edge", {5.0f, 0, 0}, true},
+        {"its near edge 5 cm inside the top edge", {0, 0, 8.53f}, true},
+        {"a metre past the right edge", {6.5f, 0, 0}, false},
+        {"well past the bottom edge", {0, 0, -12}, false},
+        {"above the camera", {0, 16, 0}, false},
+    };
+    for (const Case& c : cases) {
+        box.GetTransform().SetPosition(c.Position);
+        Draw();
+        EXPECT_EQ(renderer->Stats().Instances, c.Seen ? 3 : 2) << c.Where;
+    }
+}
+
+TEST_F(RendererTest, ACasterOutsideTheViewStillShadowsTheGroundInIt) {
+    BuildScene();
+    // Left of the view, tall enough for its shadow to reach well into it.
+    MeshRenderer& tower = Make("Tower").AddComponent<MeshRenderer>();
+    tower.Size = {1, 8, 1};
+    tower.Offset = {0, 4, 0};
+    tower.GetTransform().SetPosition({-6, 0, 0});
+    // Far beyond the shadowed area.
+    Make("Far").AddComponent<MeshRenderer>().GetTransform().SetPosition({-60, 0.5f, 0});
+    const Vector3 travel = Quaternion::Euler(50, 30, 0) * Vector3::Forward();
+    const Vector3 top{-6, 7.8f, 0};
+    const Vector3 tip = top + travel * (top.y / -travel.y);
+    const Vector3 shadow = Vector3::Lerp({-6, 0, 0}, tip, 0.75f);
+    const RgbaImage image = Draw();
+    EXPECT_EQ(renderer->Stats().Instances, 2) << "ground and pillar";
+    EXPECT_EQ(renderer->Stats().ShadowInstances, 2) << "pillar and tower";
+    const Rgb shaded = AtWorld(image, shadow);
+    const Rgb lit = AtWorld(image, {shadow.x, 0, -shadow.z});
+    EXPECT_LT(shaded.Sum() + 60, lit.Sum()) << "the tower's shadow at " << shadow.x << ", " << shadow.z;
+}
+
+TEST_F(RendererTest, ACasterWhoseShadowMissesTheViewIsLeftOutOfTheShadowMap) {
+    // Behind the view's bottom-left corner and inside the shadowed area; the sun throws shadows toward
+    // +x and +z, so only a tall one reaches into the view.
+    BuildScene();
+    MeshRenderer& caster = Make("Post").AddComponent<MeshRenderer>();
+    caster.GetTransform().SetPosition({-8, 0, -10});
+    for (const float height : {1.0f, 20.0f}) {
+        caster.Size = {1, height, 1};
+        caster.Offset = {0, height * 0.5f, 0};
+        Draw();
+        EXPECT_EQ(renderer->Stats().Instances, 2) << height;
+        EXPECT_EQ(renderer->Stats().ShadowInstances, height > 10.0f ? 2 : 1) << height;
+    }
+}
+
 TEST_F(RendererTest, TheInterfaceIsDrawnOverTheSceneAndItsTextureUploadedOnlyWhenItChanges) {
     BuildScene();
     UiTexture texture;

@@ -116,15 +116,27 @@ TEST_F(UiDrawing, RichTextShowsGlyphsAndInlineSpritesInOrder) {
     label.SetText("<sprite=0>25\n<sprite=4><color=#932DFF>免费</color>");
     Build();
 
-    // Sprite, glyph, glyph | sprite, glyph, glyph: four texture switches after the first command.
-    ASSERT_EQ(list.Commands.size(), 4u);
-    EXPECT_EQ(list.Commands[0].TextureId, UiSpriteSheet::TEXTURE_ID);
-    EXPECT_EQ(list.Commands[1].TextureId, UiFontAtlas::TEXTURE_ID);
-    EXPECT_EQ(list.Commands[1].IndexCount, 12u);
-    EXPECT_EQ(list.Commands[3].IndexCount, 12u);
+    // Sprite, glyph, glyph | sprite, glyph, glyph, all from the one atlas texture: one command.
+    ASSERT_EQ(list.Commands.size(), 1u);
+    EXPECT_EQ(list.Commands[0].TextureId, UiFontAtlas::TEXTURE_ID);
+    ASSERT_EQ(list.Vertices.size(), 6u * 4u);
+    const UiTexture& atlas = renderer.Sprites().Texture();
+    const auto spriteOf = [&](size_t quad) -> std::string {
+        const Vector2 uv = list.Vertices[quad * 4].Uv;
+        const float x = uv.x * static_cast<float>(atlas.Width);
+        const float y = uv.y * static_cast<float>(atlas.Height);
+        for (const UiSpriteSheet::Sprite& sprite : renderer.Sprites().Sprites()) {
+            if (x >= static_cast<float>(sprite.X) && x <= static_cast<float>(sprite.X + sprite.Width) &&
+                y >= static_cast<float>(sprite.Y) && y <= static_cast<float>(sprite.Y + sprite.Height))
+                return sprite.Name;
+        }
+        return "glyph";
+    };
+    const std::vector<std::string> order{"Money", "glyph", "glyph", "Ad", "glyph", "glyph"};
+    for (size_t quad = 0; quad < order.size(); ++quad) EXPECT_EQ(spriteOf(quad), order[quad]) << quad;
     ASSERT_EQ(renderer.Text().Lines().size(), 2u);
     // The CJK glyphs carry their colour and point into the atlas where the fallback font's glyphs are.
-    const UiVertex& cjk = list.Vertices[list.Indices[list.Commands[3].FirstIndex]];
+    const UiVertex& cjk = list.Vertices[4 * 4];
     EXPECT_EQ(cjk.Tint.ToHex(false), "#932DFF");
     EXPECT_GE(cjk.Uv.x, 0.0f);
     EXPECT_LE(cjk.Uv.y, 1.0f);
@@ -134,6 +146,55 @@ TEST_F(UiDrawing, RichTextShowsGlyphsAndInlineSpritesInOrder) {
     EXPECT_GT(text.Min.x, 200.0f);
     EXPECT_LT(text.Max.x, 1000.0f);
     EXPECT_NEAR(text.Center().y, 1000.0f, 60.0f);
+}
+
+TEST_F(UiDrawing, LabelsWithIconsOverTheirPanelsBatchIntoOneCommand) {
+    // Forty price labels as a base shows them: a panel, a coin and the price, each drawn in turn.
+    GameObject& canvas = ScreenCanvas();
+    for (int i = 0; i < 40; ++i) {
+        GameObject& price = Make("Price", canvas);
+        Place(price,
+              {150.0f + 240.0f * static_cast<float>(i % 5), 200.0f + 220.0f * static_cast<float>(i / 5)},
+              {220, 100});
+        price.AddComponent<Image>().Sprite = "RoundedRect";
+        price.AddComponent<RichTextLabel>().SetText("<sprite=0>" + std::to_string(100 + i * 7) +
+                                                    " <sprite=1>");
+    }
+    Build();
+    EXPECT_EQ(list.Commands.size(), 1u);
+    ASSERT_EQ(list.Textures.size(), 1u);
+    EXPECT_EQ(list.Textures[0], &renderer.Fonts().Texture());
+    // Every panel and icon still samples its own sprite of the sheet's block.
+    const UiUvRect coin = renderer.Sprites().Uv(*renderer.Sprites().Find("Money"));
+    int coins = 0;
+    for (const UiVertex& vertex : list.Vertices) coins += vertex.Uv == coin.TopLeft ? 1 : 0;
+    EXPECT_EQ(coins, 40);
+}
+
+TEST_F(UiDrawing, AGlyphThatGrowsTheAtlasLeavesTheSpritesWhereTheyAre) {
+    // Large CJK glyphs fill the atlas until it grows while the frame is built, after the panel's
+    // coordinates were first worked out.
+    GameObject& canvas = ScreenCanvas();
+    GameObject& panel = Make("Panel", canvas);
+    Place(panel, {600, 1000}, {1200, 2000});
+    panel.AddComponent<Image>().Sprite = "Circle";
+    std::string text;
+    for (uint32_t c = 0x4E00; c < 0x4E00 + 20; ++c) {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    GameObject& words = Make("Text", panel);
+    Place(words, {600, 1000}, {1200, 400});
+    RichTextLabel& label = words.AddComponent<RichTextLabel>();
+    label.FontSize = 150;
+    label.SetText(text);
+    const int height = renderer.Fonts().Texture().Height;
+    Build();
+    ASSERT_GT(renderer.Fonts().Texture().Height, height) << "the atlas grew during the frame";
+    const UiUvRect circle = renderer.Sprites().Uv(*renderer.Sprites().Find("Circle"));
+    EXPECT_EQ(list.Vertices[0].Uv, (Vector2{circle.TopLeft.x, circle.BottomRight.y}));
+    EXPECT_EQ(list.Vertices[2].Uv, (Vector2{circle.BottomRight.x, circle.TopLeft.y}));
 }
 
 TEST_F(UiDrawing, WrappingBreaksAtSpacesWithinTheWidth) {
