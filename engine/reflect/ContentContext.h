@@ -94,6 +94,14 @@ public:
     void Defer(std::function<void()> work) { _deferred.push_back(std::move(work)); }
     void RunDeferred();
 
+    // Where the work of a read that starts now will be queued; see `CommitRead`.
+    size_t DeferredMark() const { return _deferred.size(); }
+    // Ends a read into a scratch value that began at `mark`: `commit` stores the value, only if the read
+    // was `clean` and the work it left for later (resolving references) reports nothing either. That work
+    // is held together with the commit, so a value is stored whole or not at all. With no such work the
+    // decision is made at once.
+    void CommitRead(size_t mark, bool clean, std::function<void()> commit);
+
 private:
     GameObject* FindObject(const IdScope* scope, std::string_view localId);
     std::optional<std::string> FindComponent(GameObject& object, std::string_view typeName,
