@@ -94,13 +94,13 @@ public:
     void Defer(std::function<void()> work) { _deferred.push_back(std::move(work)); }
     void RunDeferred();
 
-    // Where the work of a read that starts now will be queued; see `CommitRead`.
+    // Where the work of a read that starts now will be queued; see `FinishRead`.
     size_t DeferredMark() const { return _deferred.size(); }
-    // Ends a read into a scratch value that began at `mark`: `commit` stores the value, only if the read
-    // was `clean` and the work it left for later (resolving references) reports nothing either. That work
-    // is held together with the commit, so a value is stored whole or not at all. With no such work the
-    // decision is made at once.
-    void CommitRead(size_t mark, bool clean, std::function<void()> commit);
+    // Ends the read of one value that began at `mark`: `finish` learns whether the value was read whole,
+    // that is the read was `clean` and the work it left for later (resolving references) reports nothing
+    // either. That work is held together with `finish`, which runs right after it; with no such work,
+    // `finish` runs at once.
+    void FinishRead(size_t mark, bool clean, std::function<void(bool whole)> finish);
 
 private:
     GameObject* FindObject(const IdScope* scope, std::string_view localId);

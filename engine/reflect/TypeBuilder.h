@@ -238,10 +238,13 @@ private:
                 // Boxed, and set once the load has resolved what the value refers to.
                 auto decoded = std::make_shared<Value>();
                 C* self = reflect_detail::FromRoot<C>(object);
-                codec_detail::ReadWhole(
-                    context, [&] { ValueCodec<Value>::Read(value, *decoded, context); },
-                    [&context, self, setter, decoded] {
-                        context.Defer([self, setter, decoded] { (self->*setter)(std::move(*decoded)); });
+                const size_t problems = context.ProblemCount();
+                const size_t mark = context.DeferredMark();
+                ValueCodec<Value>::Read(value, *decoded, context);
+                context.FinishRead(
+                    mark, context.ProblemCount() == problems, [&context, self, setter, decoded](bool whole) {
+                        if (whole)
+                            context.Defer([self, setter, decoded] { (self->*setter)(std::move(*decoded)); });
                     });
             },
             std::move(write)});

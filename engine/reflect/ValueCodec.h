@@ -88,15 +88,23 @@ void WriteAsset(const DataAsset* asset, std::string& out);
 void WriteObjectReference(const GameObject& object, const Component* component, std::string& out,
                           const WriteContext& context);
 
-// Reads a whole value through `read` into `scratch` and stores it with `commit` only if neither the read
-// nor the references it resolves later report a problem: a bad element leaves the field as it was.
-// `scratch` must stay where it is until the commit, since the resolutions write into it.
-template <class Read, class Commit>
-void ReadWhole(ContentContext& context, Read&& read, Commit&& commit) {
+// Reads a value in place through `read` and puts `saved`, the value from before, back unless neither the
+// read nor the references it resolves later report a problem: a bad element leaves the field as it was.
+// In place, because references resolved later, and checks of the asset that holds the value, point at
+// the field's own elements.
+template <class V, class Read>
+void ReadOrRestore(V& out, V saved, ContentContext& context, Read&& read) {
     const size_t problems = context.ProblemCount();
     const size_t mark = context.DeferredMark();
     read();
-    context.CommitRead(mark, context.ProblemCount() == problems, std::forward<Commit>(commit));
+    const bool clean = context.ProblemCount() == problems;
+    if (context.DeferredMark() == mark) {
+        if (!clean) out = std::move(saved);
+        return;
+    }
+    context.FinishRead(mark, clean, [&out, kept = std::make_shared<V>(std::move(saved))](bool whole) {
+        if (!whole) out = std::move(*kept);
+    });
 }
 
 template <class V>
@@ -235,23 +243,21 @@ template <class V>
 struct ValueCodec<std::vector<V>> {
     static void Read(const JsonValue& value, std::vector<V>& out, ContentContext& context) {
         if (!codec_detail::ExpectList(value, context)) return;
-        // On the heap and sized once: references resolved later keep pointing at these elements.
-        auto scratch = std::make_shared<std::vector<V>>(value.Size());
-        codec_detail::ReadWhole(
-            context,
-            [&] {
-                for (uint32_t i = 0; i < value.Size(); ++i) {
-                    ContentContext::FieldPart part(context, i);
-                    if constexpr (std::is_same_v<V, bool>) {
-                        bool element = false;
-                        ValueCodec<bool>::Read(value[i], element, context);
-                        (*scratch)[i] = element;
-                    } else {
-                        ValueCodec<V>::Read(value[i], (*scratch)[i], context);
-                    }
+        // Sized once: references resolved later keep pointing at these elements.
+        std::vector<V> saved = std::move(out);
+        out = std::vector<V>(value.Size());
+        codec_detail::ReadOrRestore(out, std::move(saved), context, [&] {
+            for (uint32_t i = 0; i < value.Size(); ++i) {
+                ContentContext::FieldPart part(context, i);
+                if constexpr (std::is_same_v<V, bool>) {
+                    bool element = false;
+                    ValueCodec<bool>::Read(value[i], element, context);
+                    out[i] = element;
+                } else {
+                    ValueCodec<V>::Read(value[i], out[i], context);
                 }
-            },
-            [&out, scratch] { out = std::move(*scratch); });
+            }
+        });
     }
     static void Write(const std::vector<V>& value, std::string& out,
                       const WriteContext& context) requires HasValueWriter<V> {
@@ -271,17 +277,12 @@ struct ValueCodec<std::array<V, N>> {
                                        " elements: " + value.Preview());
             return;
         }
-        // Starts from the field's elements, since each element reads over its own value.
-        auto scratch = std::make_shared<std::array<V, N>>(out);
-        codec_detail::ReadWhole(
-            context,
-            [&] {
-                for (uint32_t i = 0; i < N; ++i) {
-                    ContentContext::FieldPart part(context, i);
-                    ValueCodec<V>::Read(value[i], (*scratch)[i], context);
-                }
-            },
-            [&out, scratch] { out = std::move(*scratch); });
+        codec_detail::ReadOrRestore(out, out, context, [&] {
+            for (uint32_t i = 0; i < N; ++i) {
+                ContentContext::FieldPart part(context, i);
+                ValueCodec<V>::Read(value[i], out[i], context);
+            }
+        });
     }
     static void Write(const std::array<V, N>& value, std::string& out,
                       const WriteContext& context) requires HasValueWriter<V> {
@@ -309,11 +310,9 @@ void ReadField(const TypeInfo& info, void* object, const JsonValue& member, Cont
 template <ReflectedRecord R>
 struct ValueCodec<R> {
     static void Read(const JsonValue& value, R& out, ContentContext& context) {
-        auto scratch = std::make_shared<R>(out);
-        codec_detail::ReadWhole(
-            context,
-            [&] { ReadFields(context.Registry().template RecordInfo<R>(), scratch.get(), value, context); },
-            [&out, scratch] { out = std::move(*scratch); });
+        codec_detail::ReadOrRestore(out, out, context, [&] {
+            ReadFields(context.Registry().template RecordInfo<R>(), &out, value, context);
+        });
     }
     static void Write(const R& value, std::string& out, const WriteContext& context) {
         WriteFields(context.Registry().template RecordInfo<R>(), &value, out, context);
