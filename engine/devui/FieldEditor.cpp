@@ -8,6 +8,7 @@
 #include "engine/assets/JsonDocument.h"
 #include "engine/reflect/ContentContext.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/WriteContext.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
@@ -15,8 +16,8 @@ namespace halvorn {
 
 namespace {
 
-bool IsWrittenPiecewise(std::string_view typeName) {
-    return typeName.starts_with("list of") || typeName == "record" || typeName == "response list";
+bool IsEditable(const FieldInfo& field) {
+    return field.TypeName != "response list";
 }
 
 // Null only if even the text as a quoted string does not parse, which quoting rules out.
@@ -42,20 +43,15 @@ std::string Messages(const ContentReport& report) {
 FieldEditor::FieldEditor(const TypeRegistry& registry, AssetDatabase& assets, const ProjectSettings* settings)
     : _registry(&registry), _assets(&assets), _settings(settings) {}
 
-FieldEditor::AppliedKey FieldEditor::KeyOf(const Component& component, std::string_view field) {
-    const HandleId handle = component.GetHandleId();
-    return {handle.Index, handle.Generation, std::string(field)};
-}
-
 std::vector<FieldView> FieldEditor::Fields(const Component& component) const {
     std::vector<FieldView> views;
     const TypeInfo* type = _registry->TypeOf(component);
     if (type == nullptr) return views;
     views.reserve(type->Fields().size());
+    const WriteContext writer(*_registry, _settings);
     for (const FieldInfo& field : type->Fields()) {
-        FieldView view{field.Name, field.TypeName, !IsWrittenPiecewise(field.TypeName)};
-        if (auto applied = _applied.find(KeyOf(component, field.Name)); applied != _applied.end())
-            view.LastApplied = applied->second;
+        FieldView view{field.Name, field.TypeName, IsEditable(field), static_cast<bool>(field.Write)};
+        if (view.Readable) view.Text = field.Write(static_cast<const void*>(&component), writer);
         views.push_back(std::move(view));
     }
     return views;
@@ -67,9 +63,9 @@ Status FieldEditor::Apply(Component& component, std::string_view fieldName, std:
     const FieldInfo* field = type->FindField(fieldName);
     if (field == nullptr)
         return Status::Error(type->Name() + " has no field '" + std::string(fieldName) + "'");
-    if (IsWrittenPiecewise(field->TypeName))
+    if (!IsEditable(*field))
         return Status::Error(field->Name + " is a " + field->TypeName +
-                             ": lists, records and response lists are edited in the content files");
+                             ": response lists are edited in the content files");
 
     const std::shared_ptr<const JsonDocument> document = ParseEdit(text);
     if (!document) return Status::Error("the text cannot be read as a value");
@@ -82,7 +78,6 @@ Status FieldEditor::Apply(Component& component, std::string_view fieldName, std:
     // Setters and references finish here; a property whose value was refused is never set.
     context.RunDeferred();
     if (!report.Empty()) return Status::Error(Messages(report));
-    _applied[KeyOf(component, field->Name)] = std::string(text);
     return Status::Ok();
 }
 

@@ -3,9 +3,9 @@
 #if HALVORN_DEV_FEATURES
 
 #include <imgui.h>
+#include <imgui_stdlib.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/devui/FieldEditor.h"
 #include "engine/devui/PanelLayout.h"
@@ -97,28 +97,38 @@ void InspectorPanel::DrawComponent(Component& component, const TypeRegistry& reg
     if (open) {
         for (const FieldView& field : editor.Fields(component)) {
             ImGui::PushID(field.Name.c_str());
-            FieldEdit& edit = _edits[FieldKey{handle.Index, handle.Generation, field.Name}];
-            if (!edit.Filled) {
-                std::strncpy(edit.Text.data(), field.LastApplied.c_str(), edit.Text.size() - 1);
-                edit.Filled = true;
-            }
-            if (field.Editable) {
-                ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x * 0.55f);
-                if (ImGui::InputTextWithHint("##value", field.TypeName.c_str(), edit.Text.data(),
-                                             edit.Text.size(), ImGuiInputTextFlags_EnterReturnsTrue)) {
-                    const Status applied = editor.Apply(component, field.Name, edit.Text.data());
-                    edit.Problem = applied ? std::string() : applied.error();
-                }
-                ImGui::SameLine();
-                ImGui::Text("%s", field.Name.c_str());
-            } else {
-                ImGui::TextDisabled("%s (%s, edited in content)", field.Name.c_str(), field.TypeName.c_str());
-            }
-            if (!edit.Problem.empty()) ImGui::TextColored(PROBLEM_COLOUR, "%s", edit.Problem.c_str());
+            DrawField(component, field, _edits[FieldKey{handle.Index, handle.Generation, field.Name}],
+                      editor);
             ImGui::PopID();
         }
     }
     ImGui::PopID();
+}
+
+void InspectorPanel::DrawField(Component& component, const FieldView& field, FieldEdit& edit,
+                               FieldEditor& editor) {
+    if (!edit.Typing && edit.Problem.empty() && field.Readable) edit.Text = field.Text;
+    if (!field.Editable) {
+        ImGui::TextDisabled("%s (%s, edited in content): %s", field.Name.c_str(), field.TypeName.c_str(),
+                            field.Text.c_str());
+        return;
+    }
+    ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x * 0.55f);
+    const bool entered = ImGui::InputTextWithHint(
+        "##value", field.Readable ? field.TypeName.c_str() : (field.TypeName + ", set only").c_str(),
+        &edit.Text, ImGuiInputTextFlags_EnterReturnsTrue);
+    edit.Typing = ImGui::IsItemActive();
+    if (entered) {
+        const Status applied = editor.Apply(component, field.Name, edit.Text);
+        edit.Problem = applied ? std::string() : applied.error();
+        edit.Typing = false;
+    }
+    ImGui::SameLine();
+    ImGui::Text("%s", field.Name.c_str());
+    if (edit.Problem.empty()) return;
+    ImGui::TextColored(PROBLEM_COLOUR, "%s", edit.Problem.c_str());
+    ImGui::SameLine();
+    if (ImGui::SmallButton("show value")) edit.Problem.clear();
 }
 
 }  // namespace halvorn

@@ -2,7 +2,6 @@
 
 #if HALVORN_DEV_FEATURES
 
-#include <array>
 #include <map>
 #include <string>
 #include <tuple>
@@ -13,6 +12,7 @@ namespace halvorn {
 
 class Component;
 class FieldEditor;
+struct FieldView;
 class GameObject;
 class TypeRegistry;
 class World;
@@ -27,16 +27,19 @@ public:
     void Select(GameObject& object);
 
 private:
+    // The text in a field's box follows the field's value, except while it is being typed in and while
+    // it holds an edit the field refused.
     struct FieldEdit {
-        std::array<char, 256> Text{};
+        std::string Text;
         std::string Problem;
-        bool Filled = false;
+        bool Typing = false;
     };
     using FieldKey = std::tuple<uint32_t, uint32_t, std::string>;
 
     void DrawTree(World& world);
     void DrawSelection(GameObject& object, const TypeRegistry& registry, FieldEditor& editor);
     void DrawComponent(Component& component, const TypeRegistry& registry, FieldEditor& editor);
+    static void DrawField(Component& component, const FieldView& field, FieldEdit& edit, FieldEditor& editor);
 
     Ref<GameObject> _selected;
     std::map<FieldKey, FieldEdit> _edits;

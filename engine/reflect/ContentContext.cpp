@@ -160,6 +160,20 @@ void ContentContext::RunDeferred() {
     _deferred.clear();
 }
 
+void ContentContext::FinishRead(size_t mark, bool clean, std::function<void(bool whole)> finish) {
+    if (_deferred.size() == mark) return finish(clean);
+    // Work queued while this work runs lands after it, so only the read's own work is in the group.
+    auto pending = std::make_shared<std::vector<std::function<void()>>>(
+        std::make_move_iterator(_deferred.begin() + static_cast<std::ptrdiff_t>(mark)),
+        std::make_move_iterator(_deferred.end()));
+    _deferred.resize(mark);
+    Defer([this, pending, clean, finish = std::move(finish)] {
+        const size_t before = ProblemCount();
+        for (std::function<void()>& work : *pending) work();
+        finish(clean && ProblemCount() == before);
+    });
+}
+
 std::optional<ObjectReference> ParseObjectReference(const JsonValue& value, ContentContext& context) {
     std::string_view text = value.AsString();
     if (!value.IsString() || !text.starts_with('#') || text.size() < 2) {

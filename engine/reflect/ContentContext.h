@@ -94,6 +94,14 @@ public:
     void Defer(std::function<void()> work) { _deferred.push_back(std::move(work)); }
     void RunDeferred();
 
+    // Where the work of a read that starts now will be queued; see `FinishRead`.
+    size_t DeferredMark() const { return _deferred.size(); }
+    // Ends the read of one value that began at `mark`: `finish` learns whether the value was read whole,
+    // that is the read was `clean` and the work it left for later (resolving references) reports nothing
+    // either. That work is held together with `finish`, which runs right after it; with no such work,
+    // `finish` runs at once.
+    void FinishRead(size_t mark, bool clean, std::function<void(bool whole)> finish);
+
 private:
     GameObject* FindObject(const IdScope* scope, std::string_view localId);
     std::optional<std::string> FindComponent(GameObject& object, std::string_view typeName,

@@ -29,6 +29,11 @@ C* FromRoot(void* root) {
 }
 
 template <class C>
+const C* FromRoot(const void* root) {
+    return FromRoot<C>(const_cast<void*>(root));
+}
+
+template <class C>
 C* FromTarget(const BindTarget& target) {
     if constexpr (std::is_base_of_v<Component, C>) {
         return static_cast<C*>(target.TargetComponent);
@@ -77,6 +82,20 @@ std::optional<V> FromArgument(const OperationArgument& argument) {
     return std::nullopt;
 }
 
+// A field's Write from how to get its value; empty for a type whose codec cannot write.
+template <class V, class Get>
+std::function<std::string(const void*, const WriteContext&)> Writer(Get get) {
+    if constexpr (HasValueWriter<V>) {
+        return [get](const void* object, const WriteContext& context) {
+            std::string text;
+            ValueCodec<V>::Write(get(object), text, context);
+            return text;
+        };
+    } else {
+        return {};
+    }
+}
+
 void RefuseField(const TypeInfo& info, std::string_view field, std::string_view why);
 bool IsRunTimeName(std::string_view name);
 
@@ -99,31 +118,30 @@ public:
             FieldInfo{std::move(name), ValueCodec<V>::TypeName(),
                       [member](void* object, const JsonValue& value, ContentContext& context) {
                           ValueCodec<V>::Read(value, reflect_detail::FromRoot<C>(object)->*member, context);
-                      }});
+                      },
+                      reflect_detail::Writer<V>([member](const void* object) -> const V& {
+                          return reflect_detail::FromRoot<C>(object)->*member;
+                      })});
         return *this;
     }
 
     // A content field written through a setter, for state the type keeps private. The setter runs at the
-    // end of the load, after the references in the value are resolved.
+    // end of the load, after the references in the value are resolved, and only for a value that read
+    // without a problem. Without a getter the field's value cannot be read back (tools show none).
     template <class C, class V>
     TypeBuilder& Property(std::string name, void (C::*setter)(V)) {
-        static_assert(std::is_base_of_v<C, T>, "the setter must belong to this type or a base");
-        using Value = std::remove_cvref_t<V>;
-        static_assert(HasValueCodec<Value>, "this property type cannot be read from content (no ValueCodec)");
-        if (!Accept(name)) return *this;
-        _info->_fields.push_back(
-            FieldInfo{std::move(name), ValueCodec<Value>::TypeName(),
-                      [setter](void* object, const JsonValue& value, ContentContext& context) {
-                          // Boxed, and set once the load has resolved what the value refers to.
-                          auto decoded = std::make_shared<Value>();
-                          const size_t before = context.ProblemCount();
-                          ValueCodec<Value>::Read(value, *decoded, context);
-                          if (context.ProblemCount() != before)
-                              return context.Defer([decoded] {});  // kept until pending resolutions have run
-                          C* self = reflect_detail::FromRoot<C>(object);
-                          context.Defer([self, setter, decoded] { (self->*setter)(std::move(*decoded)); });
-                      }});
-        return *this;
+        return AddProperty<C, V>(std::move(name), setter, {});
+    }
+    template <class C, class V, class G, class R>
+    TypeBuilder& Property(std::string name, void (C::*setter)(V), R (G::*getter)() const) {
+        static_assert(std::is_base_of_v<G, T>, "the getter must belong to this type or a base");
+        static_assert(std::is_same_v<std::remove_cvref_t<R>, std::remove_cvref_t<V>>,
+                      "the getter must give the type the setter takes");
+        return AddProperty<C, V>(
+            std::move(name), setter,
+            reflect_detail::Writer<std::remove_cvref_t<V>>([getter](const void* object) -> R {
+                return (reflect_detail::FromRoot<G>(object)->*getter)();
+            }));
     }
 
     template <class C>
@@ -207,6 +225,32 @@ public:
     }
 
 private:
+    template <class C, class V>
+    TypeBuilder& AddProperty(std::string name, void (C::*setter)(V),
+                             std::function<std::string(const void*, const WriteContext&)> write) {
+        static_assert(std::is_base_of_v<C, T>, "the setter must belong to this type or a base");
+        using Value = std::remove_cvref_t<V>;
+        static_assert(HasValueCodec<Value>, "this property type cannot be read from content (no ValueCodec)");
+        if (!Accept(name)) return *this;
+        _info->_fields.push_back(FieldInfo{
+            std::move(name), ValueCodec<Value>::TypeName(),
+            [setter](void* object, const JsonValue& value, ContentContext& context) {
+                // Boxed, and set once the load has resolved what the value refers to.
+                auto decoded = std::make_shared<Value>();
+                C* self = reflect_detail::FromRoot<C>(object);
+                const size_t problems = context.ProblemCount();
+                const size_t mark = context.DeferredMark();
+                ValueCodec<Value>::Read(value, *decoded, context);
+                context.FinishRead(
+                    mark, context.ProblemCount() == problems, [&context, self, setter, decoded](bool whole) {
+                        if (whole)
+                            context.Defer([self, setter, decoded] { (self->*setter)(std::move(*decoded)); });
+                    });
+            },
+            std::move(write)});
+        return *this;
+    }
+
     bool Accept(const std::string& name) {
         if (reflect_detail::IsRunTimeName(name)) {
             reflect_detail::RefuseField(*_info, name,

@@ -19,6 +19,7 @@ class ContentContext;
 class DataAsset;
 class GameObject;
 class JsonValue;
+class WriteContext;
 
 template <class T>
 class TypeBuilder;
@@ -47,12 +48,15 @@ struct BindTarget {
     DataAsset* Asset = nullptr;
 };
 
-// A field by its data name. `Read` takes the object as a pointer to the kind's root type (Component,
-// DataAsset, or the record itself) passed as void*.
+// A field by its data name. `Read` and `Write` take the object as a pointer to the kind's root type
+// (Component, DataAsset, or the record itself) passed as void*.
 struct FieldInfo {
     std::string Name;
     std::string TypeName;  // "float", "list of asset", ... for tools and problem texts
     std::function<void(void* object, const JsonValue& value, ContentContext& context)> Read;
+    // The field's current value as JSON text that `Read` takes back. Empty for a property set through a
+    // setter that has no getter: its value cannot be read.
+    std::function<std::string(const void* object, const WriteContext& context)> Write;
 };
 
 // A public operation that content may call by name: with no argument or one fixed argument.

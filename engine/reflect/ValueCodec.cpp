@@ -56,6 +56,23 @@ std::string MemberList(const EnumTable& table) {
     return list;
 }
 
+// Names from the root down, for references to objects that have no known id.
+std::string PathOf(const GameObject& object) {
+    std::string path = object.Name();
+    for (const Transform* node = object.GetTransform().Parent(); node != nullptr; node = node->Parent())
+        path = node->GetGameObject().Name() + "/" + path;
+    return path;
+}
+
+void WriteFloats(const float* values, size_t count, std::string& out) {
+    out += '[';
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0) out += ", ";
+        AppendJsonNumber(out, values[i]);
+    }
+    out += ']';
+}
+
 void BindResponseEntry(const JsonValue& entry, ResponseList& list, ContentContext& context) {
     const JsonValue* target = entry.Find("target");
     const JsonValue* operationName = entry.Find("op");
@@ -118,12 +135,20 @@ void ValueCodec<bool>::Read(const JsonValue& value, bool& out, ContentContext& c
     out = value.AsBool();
 }
 
+void ValueCodec<bool>::Write(const bool& value, std::string& out, const WriteContext&) {
+    out += value ? "true" : "false";
+}
+
 void ValueCodec<int32_t>::Read(const JsonValue& value, int32_t& out, ContentContext& context) {
     if (!value.IsInteger()) return Expected(value, "a whole number", context);
     int64_t number = value.AsInt64();
     if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max())
         return context.Problem(value, value.Preview() + " is out of the int range");
     out = static_cast<int32_t>(number);
+}
+
+void ValueCodec<int32_t>::Write(const int32_t& value, std::string& out, const WriteContext&) {
+    AppendJsonNumber(out, static_cast<int64_t>(value));
 }
 
 void ValueCodec<uint32_t>::Read(const JsonValue& value, uint32_t& out, ContentContext& context) {
@@ -155,8 +180,32 @@ void ValueCodec<uint32_t>::Read(const JsonValue& value, uint32_t& out, ContentCo
     if (complete) out = mask;
 }
 
+// By layer names where every layer of the mask has one of its own, as content usually spells masks;
+// "every layer" as -1.
+void ValueCodec<uint32_t>::Write(const uint32_t& value, std::string& out, const WriteContext& context) {
+    const ProjectSettings* settings = context.Settings();
+    bool named = settings != nullptr && value != 0 && value != ~0u;
+    for (int layer = 0; named && layer < ProjectSettings::LAYER_COUNT; ++layer) {
+        if ((value & (1u << layer)) == 0) continue;
+        const std::string& name = settings->LayerNames[static_cast<size_t>(layer)];
+        named = !name.empty() && settings->FindLayer(name) == layer;
+    }
+    if (!named) return AppendJsonNumber(out, value == ~0u ? int64_t{-1} : int64_t{value});
+    out += '[';
+    for (int layer = 0; layer < ProjectSettings::LAYER_COUNT; ++layer) {
+        if ((value & (1u << layer)) == 0) continue;
+        if (out.back() != '[') out += ", ";
+        AppendJsonString(out, settings->LayerNames[static_cast<size_t>(layer)]);
+    }
+    out += ']';
+}
+
 void ValueCodec<float>::Read(const JsonValue& value, float& out, ContentContext& context) {
     ReadFloat(value, out, context);
+}
+
+void ValueCodec<float>::Write(const float& value, std::string& out, const WriteContext&) {
+    AppendJsonNumber(out, value);
 }
 
 void ValueCodec<double>::Read(const JsonValue& value, double& out, ContentContext& context) {
@@ -166,9 +215,17 @@ void ValueCodec<double>::Read(const JsonValue& value, double& out, ContentContex
     out = value.AsDouble();
 }
 
+void ValueCodec<double>::Write(const double& value, std::string& out, const WriteContext&) {
+    AppendJsonNumber(out, value);
+}
+
 void ValueCodec<std::string>::Read(const JsonValue& value, std::string& out, ContentContext& context) {
     if (!value.IsString()) return Expected(value, "a string", context);
     out.assign(value.AsString());
+}
+
+void ValueCodec<std::string>::Write(const std::string& value, std::string& out, const WriteContext&) {
+    AppendJsonString(out, value);
 }
 
 void ValueCodec<Vector2>::Read(const JsonValue& value, Vector2& out, ContentContext& context) {
@@ -176,9 +233,19 @@ void ValueCodec<Vector2>::Read(const JsonValue& value, Vector2& out, ContentCont
     if (ReadFloats(value, xy, 2, "a Vector2 [x, y]", context)) out = Vector2{xy[0], xy[1]};
 }
 
+void ValueCodec<Vector2>::Write(const Vector2& value, std::string& out, const WriteContext&) {
+    const float xy[2] = {value.x, value.y};
+    WriteFloats(xy, 2, out);
+}
+
 void ValueCodec<Vector3>::Read(const JsonValue& value, Vector3& out, ContentContext& context) {
     float xyz[3] = {out.x, out.y, out.z};
     if (ReadFloats(value, xyz, 3, "a Vector3 [x, y, z]", context)) out = Vector3{xyz[0], xyz[1], xyz[2]};
+}
+
+void ValueCodec<Vector3>::Write(const Vector3& value, std::string& out, const WriteContext&) {
+    const float xyz[3] = {value.x, value.y, value.z};
+    WriteFloats(xyz, 3, out);
 }
 
 void ValueCodec<Color>::Read(const JsonValue& value, Color& out, ContentContext& context) {
@@ -193,6 +260,15 @@ void ValueCodec<Color>::Read(const JsonValue& value, Color& out, ContentContext&
     uint32_t count = value.IsArray() && value.Size() == 3 ? 3 : 4;
     if (ReadFloats(value, rgba, count, "a colour [r, g, b, a] or \"#RRGGBBAA\"", context))
         out = Color{rgba[0], rgba[1], rgba[2], rgba[3]};
+}
+
+// "#RRGGBBAA" as content mostly spells colours, where that is exactly the colour; otherwise (bright
+// colours, components between two bytes) the list of components.
+void ValueCodec<Color>::Write(const Color& value, std::string& out, const WriteContext&) {
+    std::string hex = value.ToHex();
+    if (Color::FromHex(hex) == value) return AppendJsonString(out, hex);
+    const float rgba[4] = {value.r, value.g, value.b, value.a};
+    WriteFloats(rgba, 4, out);
 }
 
 void ValueCodec<ResponseList>::Read(const JsonValue& value, ResponseList& out, ContentContext& context) {
@@ -237,6 +313,20 @@ void ValueCodec<ResponseList>::Read(const JsonValue& value, ResponseList& out, C
     });
 }
 
+void ValueCodec<ResponseList>::Write(const ResponseList& value, std::string& out, const WriteContext&) {
+    if (value.Empty()) {
+        out += "[]";
+        return;
+    }
+    std::string summary = std::to_string(value.Size()) + (value.Size() == 1 ? " call: " : " calls: ");
+    for (size_t i = 0; i < value.Size(); ++i) {
+        if (i > 0) summary += ", ";
+        const std::string& description = value.Calls()[i].Description;
+        summary += description.empty() ? "(a call made by code)" : description;
+    }
+    AppendJsonString(out, summary);
+}
+
 namespace codec_detail {
 
 std::optional<int64_t> ReadEnum(const JsonValue& value, std::type_index type, ContentContext& context) {
@@ -261,6 +351,36 @@ bool ExpectList(const JsonValue& value, ContentContext& context) {
     if (value.IsArray()) return true;
     Expected(value, "a list", context);
     return false;
+}
+
+void WriteEnum(int64_t value, std::type_index type, std::string& out, const WriteContext& context) {
+    const EnumTable* table = context.Registry().FindEnum(type);
+    std::string_view member = table ? table->NameOf(value) : std::string_view();
+    if (member.empty()) return AppendJsonNumber(out, value);
+    AppendJsonString(out, member);
+}
+
+void WriteAsset(const DataAsset* asset, std::string& out) {
+    constexpr std::string_view TEMPLATE = "template:";
+    if (asset == nullptr) {
+        out += "null";
+    } else if (asset->Path().empty()) {
+        AppendJsonString(out, "(an asset made by code)");
+    } else if (asset->Path().starts_with(TEMPLATE)) {
+        AppendJsonString(out, asset->Path());  // templates are kept under their full reference
+    } else {
+        AppendJsonString(out, "asset:" + asset->Path());
+    }
+}
+
+void WriteObjectReference(const GameObject& object, const Component* component, std::string& out,
+                          const WriteContext& context) {
+    const TypeInfo* type = component ? context.Registry().TypeOf(*component) : nullptr;
+    const std::string id = context.IdOf(object);
+    if (!id.empty()) return AppendJsonString(out, "#" + id + (type ? "/" + type->Name() : std::string()));
+    if (component == nullptr) return AppendJsonString(out, "(object " + PathOf(object) + ")");
+    AppendJsonString(
+        out, "(" + (type ? type->Name() : std::string("a component")) + " on " + PathOf(object) + ")");
 }
 
 void ReportWrongAssetType(const JsonValue& value, const DataAsset& asset, std::type_index wanted,
@@ -292,6 +412,18 @@ void ReportTypeOnObject(const ContentSite& site, ContentContext& context) {
 void ReadFields(const TypeInfo& info, void* object, const JsonValue& fields, ContentContext& context) {
     if (!fields.IsObject()) return Expected(fields, "an object of fields", context);
     for (const JsonValue& member : fields) ReadField(info, object, member, context);
+}
+
+void WriteFields(const TypeInfo& info, const void* object, std::string& out, const WriteContext& context) {
+    out += '{';
+    for (const FieldInfo& field : info.Fields()) {
+        if (!field.Write) continue;
+        if (out.back() != '{') out += ", ";
+        AppendJsonString(out, field.Name);
+        out += ": ";
+        out += field.Write(object, context);
+    }
+    out += '}';
 }
 
 void ReadField(const TypeInfo& info, void* object, const JsonValue& member, ContentContext& context) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,7 +34,13 @@ protected:
     auto Snapshot() const {
         return std::make_tuple(lamp->Lit, lamp->Count, lamp->Brightness, lamp->Label, lamp->Mode,
                                lamp->Offset.x, lamp->Offset.y, lamp->Offset.z, lamp->Tint.r, lamp->Tint.g,
-                               lamp->Tint.b, lamp->Tint.a, lamp->Steps, lamp->Glow());
+                               lamp->Tint.b, lamp->Tint.a, lamp->Steps, lamp->Glow(), lamp->Fuse());
+    }
+
+    std::map<std::string, std::string> Texts() const {
+        std::map<std::string, std::string> texts;
+        for (const FieldView& field : editor.Fields(*lamp)) texts[field.Name] = field.Text;
+        return texts;
     }
 };
 
@@ -61,10 +68,14 @@ TEST_F(InspectorModel, ListsAComponentsReflectedFields) {
     const std::vector<FieldView> fields = editor.Fields(*lamp);
     std::vector<std::string> described;
     for (const FieldView& field : fields) described.push_back(field.Name + ":" + field.TypeName);
-    EXPECT_EQ(described, (std::vector<std::string>{"Lit:bool", "Count:int", "Brightness:float",
-                                                   "Label:string", "Mode:enum", "Offset:Vector3",
-                                                   "Tint:colour", "Steps:list of float", "Glow:float"}));
-    for (const FieldView& field : fields) EXPECT_EQ(field.Editable, field.Name != "Steps") << field.Name;
+    EXPECT_EQ(described,
+              (std::vector<std::string>{"Lit:bool", "Count:int", "Brightness:float", "Label:string",
+                                        "Mode:enum", "Offset:Vector3", "Tint:colour", "Steps:list of float",
+                                        "OnSwitch:response list", "Glow:float", "Fuse:int"}));
+    for (const FieldView& field : fields) {
+        EXPECT_EQ(field.Editable, field.Name != "OnSwitch") << field.Name;
+        EXPECT_EQ(field.Readable, field.Name != "Fuse") << field.Name;
+    }
 
     struct Unregistered : Component {};
     EXPECT_TRUE(editor.Fields(Make("Other").AddComponent<Unregistered>()).empty());
@@ -90,19 +101,55 @@ TEST_F(InspectorModel, WritesAnEditedFieldIntoTheComponent) {
          [](const Lamp& l) { return l.Tint.r == 1.0f && l.Tint.g == 0.0f && l.Tint.a < 0.51f; }},
         {"Tint", "[0, 0.5, 1]",
          [](const Lamp& l) { return l.Tint.g == 0.5f && l.Tint.b == 1.0f && l.Tint.a == 1.0f; }},
+        {"Steps", "[4, -0.5, 1e3]",
+         [](const Lamp& l) {
+             return l.Steps == std::vector<float>{4, -0.5f, 1000};
+         }},
+        {"Steps", "[]", [](const Lamp& l) { return l.Steps.empty(); }},
         {"Glow", "3.5", [](const Lamp& l) { return l.Glow() == 3.5f; }},
+        {"Fuse", "12", [](const Lamp& l) { return l.Fuse() == 12; }},
     };
     for (const Case& edit : cases) {
         SCOPED_TRACE(edit.Field + " = " + edit.Text);
         const Status applied = editor.Apply(*lamp, edit.Field, edit.Text);
         ASSERT_TRUE(applied.ok()) << applied.error();
         EXPECT_TRUE(edit.Holds(*lamp));
-        for (const FieldView& field : editor.Fields(*lamp)) {
-            if (field.Name == edit.Field) {
-                EXPECT_EQ(field.LastApplied, edit.Text);
-            }
-        }
+        // An edit starts from the text shown, which must give the same value again.
+        const std::string shown = Texts()[edit.Field];
+        if (edit.Field == "Fuse") continue;  // set only: nothing to show
+        ASSERT_FALSE(shown.empty());
+        const auto before = Snapshot();
+        ASSERT_TRUE(editor.Apply(*lamp, edit.Field, shown).ok()) << shown;
+        EXPECT_EQ(Snapshot(), before) << shown;
     }
+}
+
+TEST_F(InspectorModel, ShowsTheLiveValuesAfterTheGameChangedThem) {
+    lamp->Lit = true;
+    lamp->Count = 42;
+    lamp->Brightness = 0.1f;
+    lamp->Label = "say \"hi\"";
+    lamp->Mode = LampMode::Blink;
+    lamp->Offset = {0.5f, -1.0f, 0.0f};
+    lamp->Tint = {1.0f, 0.0f, 0.0f, 1.0f};
+    lamp->Steps = {0.25f, 8.0f};
+    lamp->SetGlow(2.75f);
+    EXPECT_EQ(Texts(), (std::map<std::string, std::string>{{"Lit", "true"},
+                                                           {"Count", "42"},
+                                                           {"Brightness", "0.1"},
+                                                           {"Label", "\"say \\\"hi\\\"\""},
+                                                           {"Mode", "\"Blink\""},
+                                                           {"Offset", "[0.5, -1, 0]"},
+                                                           {"Tint", "\"#FF0000FF\""},
+                                                           {"Steps", "[0.25, 8]"},
+                                                           {"OnSwitch", "[]"},
+                                                           {"Glow", "2.75"},
+                                                           {"Fuse", ""}}));
+
+    // The view follows the component from frame to frame, not what was last typed.
+    ASSERT_TRUE(editor.Apply(*lamp, "Count", "7").ok());
+    lamp->Count = 8;
+    EXPECT_EQ(Texts()["Count"], "8");
 }
 
 TEST_F(InspectorModel, RefusesABadEditWithAMessageAndChangesNothing) {
@@ -121,11 +168,15 @@ TEST_F(InspectorModel, RefusesABadEditWithAMessageAndChangesNothing) {
         {"Offset", "[1, 2]", "expected a Vector3"},
         {"Offset", "[1, 2, \"x\"]", "expected a number"},
         {"Tint", "#GG0000", "expected a colour"},
-        {"Steps", "[1, 2, 3]", "edited in the content files"},
+        {"Steps", "[1, 2, \"x\"]", "expected a number, got \"x\""},
+        {"Steps", "{\"a\": 1}", "expected a list"},
+        {"OnSwitch", "[]", "response lists are edited in the content files"},
+        {"Fuse", "on", "expected a whole number"},
         {"Glow", "fast", "expected a number"},
         {"Wattage", "60", "Lamp has no field 'Wattage'"},
     };
     const auto before = Snapshot();
+    const auto shownBefore = Texts();
     for (const Case& edit : cases) {
         SCOPED_TRACE(edit.Field + " = " + edit.Text);
         const Status applied = editor.Apply(*lamp, edit.Field, edit.Text);
@@ -133,7 +184,7 @@ TEST_F(InspectorModel, RefusesABadEditWithAMessageAndChangesNothing) {
         EXPECT_NE(applied.error().find(edit.Message), std::string::npos) << applied.error();
         EXPECT_EQ(Snapshot(), before);
     }
-    for (const FieldView& field : editor.Fields(*lamp)) EXPECT_EQ(field.LastApplied, "") << field.Name;
+    EXPECT_EQ(Texts(), shownBefore);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace halvorn::testing {
 
 enum class LampMode { Off, Steady, Blink };
 
-// A component with one field of every kind the inspector edits, one it refuses and one set through a
-// setter.
+// A component with one field of every kind the inspector edits, one it refuses, one set through a setter
+// it can read back through a getter and one set through a setter alone.
 class Lamp : public Component {
 public:
     bool Lit = false;
@@ -25,9 +25,12 @@ public:
     Vector3 Offset{1.0f, 2.0f, 3.0f};
     Color Tint{1.0f, 1.0f, 1.0f, 1.0f};
     std::vector<float> Steps{1.0f, 2.0f};
+    ResponseList OnSwitch;
 
     void SetGlow(float glow) { _glow = glow; }
     float Glow() const { return _glow; }
+    void SetFuse(int32_t fuse) { _fuse = fuse; }
+    int32_t Fuse() const { return _fuse; }
 
     static void Reflect(TypeBuilder<Lamp>& type) {
         type.Field("Lit", &Lamp::Lit)
@@ -38,7 +41,9 @@ public:
             .Field("Offset", &Lamp::Offset)
             .Field("Tint", &Lamp::Tint)
             .Field("Steps", &Lamp::Steps)
-            .Property("Glow", &Lamp::SetGlow);
+            .Field("OnSwitch", &Lamp::OnSwitch)
+            .Property("Glow", &Lamp::SetGlow, &Lamp::Glow)
+            .Property("Fuse", &Lamp::SetFuse);
     }
 
     static void RegisterIn(TypeRegistry& registry) {
@@ -49,6 +54,7 @@ public:
 
 private:
     float _glow = 0.0f;
+    int32_t _fuse = 0;
 };
 
 }  // namespace halvorn::testing
