@@ -32,7 +32,7 @@ struct FieldView {
 // so names and enum members need no quotes.
 //
 // A value the field's codec refuses changes nothing and comes back as the codec's own problem text;
-// lists and records are read whole before they are stored, so one bad element leaves them as they were.
+// a list or record with one bad element, or a reference that does not resolve, is put back as it was.
 // Response lists are not edited here: a bound call no longer knows the content it came from. Scene
 // objects have no content id at run time, so references show as placeholders and only take null.
 class FieldEditor {

@@ -238,7 +238,7 @@ private:
     }
 };
 
-// The content replaces the whole list, which is stored only once every element has been read.
+// The content replaces the whole list; a list with a bad element is put back as it was.
 template <class V>
 struct ValueCodec<std::vector<V>> {
     static void Read(const JsonValue& value, std::vector<V>& out, ContentContext& context) {

@@ -41,6 +41,24 @@ TEST_F(ArrayCodec, ReadsEveryElementInPlace) {
     EXPECT_EQ(tripod->Ends[1].Get(), &At("A")->GetTransform());
 }
 
+TEST_F(ArrayCodec, WritesBackWhatItReadsAndKeepsItsElementsWhenOneIsBad) {
+    LoadTripod(R"({"Legs": [0.5, -1, 4], "Locks": [true, false]})");
+    ASSERT_TRUE(report.Empty()) << report.ToString();
+    Tripod* tripod = Get<Tripod>("T");
+    ASSERT_NE(tripod, nullptr);
+    const TypeInfo& type = *registry.Find("Tripod");
+    const WriteContext writer(registry, &settings);
+    EXPECT_EQ(type.FindField("Legs")->Write(static_cast<const Component*>(tripod), writer), "[0.5, -1, 4]");
+    EXPECT_EQ(type.FindField("Locks")->Write(static_cast<const Component*>(tripod), writer), "[true, false]");
+
+    ContentContext context(registry, world.Assets(), &settings, report);
+    auto document = JsonDocument::Parse(R"([9, "two", 9])").value();
+    type.FindField("Legs")->Read(static_cast<Component*>(tripod), document->Root(), context);
+    context.RunDeferred();
+    EXPECT_TRUE(report.Contains("[1]: expected a number")) << report.ToString();
+    EXPECT_EQ(tripod->Legs, (std::array<float, 3>{0.5f, -1.0f, 4.0f}));
+}
+
 TEST_F(ArrayCodec, NamesItsElementTypeAndLength) {
     const FieldInfo* legs = registry.Find("Tripod")->FindField("Legs");
     ASSERT_NE(legs, nullptr);
