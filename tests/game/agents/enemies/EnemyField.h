@@ -26,6 +26,7 @@
 #include "tests/engine/nav/NavTestAreas.h"
 #include "tests/engine/physics/PhysicsTest.h"
 #include "tests/game/agents/TestHealth.h"
+#include "tests/game/agents/enemies/EnemyBody.h"
 
 namespace halvorn::testing {
 
@@ -149,14 +150,7 @@ protected:
         if (!arm) arm = MeleeArm();
         return *assets.Create<ObjectTemplate>("templates/" + name, name,
                                               [this, &data, &holder, arm](GameObject& root) {
-                                                  root.SetLayer(ENEMY_LAYER);
-                                                  auto& capsule = root.AddComponent<CapsuleCollider>();
-                                                  capsule.SetRadius(0.45f);
-                                                  capsule.SetHeight(1.8f);
-                                                  capsule.SetCenter({0, 0.9f, 0});
-                                                  auto& body = root.AddComponent<Rigidbody>();
-                                                  body.SetUseGravity(false);
-                                                  body.SetConstraints(FREEZE_ROTATION | FREEZE_POSITION_Y);
+                                                  AddEnemyBody(root, ENEMY_LAYER);
                                                   auto& seeker = root.AddComponent<Seeker>();
                                                   auto& animator = root.AddComponent<ScriptedEnemyAnimator>();
                                                   auto& health = root.AddComponent<H>();

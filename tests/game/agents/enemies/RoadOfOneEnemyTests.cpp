@@ -80,14 +80,7 @@ protected:
                                          ->GetComponent<MoneyCollectibleSpawner>()
                                          ->ResourceToSpawn;
         enemy = assets.Create<ObjectTemplate>("road/Enemy", "Enemy", [=, this](GameObject& root) {
-            root.SetLayer(ENEMY_LAYER);
-            auto& capsule = root.AddComponent<CapsuleCollider>();
-            capsule.SetRadius(0.45f);
-            capsule.SetHeight(1.8f);
-            capsule.SetCenter({0, 0.9f, 0});
-            auto& body = root.AddComponent<Rigidbody>();
-            body.SetUseGravity(false);
-            body.SetConstraints(FREEZE_ROTATION | FREEZE_POSITION_Y);
+            AddEnemyBody(root, ENEMY_LAYER);
             auto& seeker = root.AddComponent<Seeker>();
             auto& animator = root.AddComponent<ScriptedEnemyAnimator>();
             auto& health = root.AddComponent<EnemyHealth>();
