@@ -607,9 +607,12 @@ void Renderer::Render(World& world, int width, int height, const UiDrawList* int
         DrawScene(viewProjection, light, settings.AmbientColor, true, width, height);
         glBindVertexArray(0);
     } else {
-        if (!_reportedNoCamera)
+        // A world with nothing in it yet (the first frame, before the start-up scene is live) is not a
+        // scene that lost its camera.
+        if (!_reportedNoCamera && world.FindFirstObjectOfType<Component>() != nullptr) {
             Log::Warning("the scene has no active camera; only the sky and interface are drawn");
-        _reportedNoCamera = true;
+            _reportedNoCamera = true;
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
         glClearColor(settings.SkyColor.r, settings.SkyColor.g, settings.SkyColor.b, 1.0f);

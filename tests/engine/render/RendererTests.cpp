@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/Log.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderEnvironment.h"
@@ -311,6 +312,20 @@ TEST_F(RendererTest, ASceneWithoutACameraShowsTheSkyAndTheInterface) {
     EXPECT_GT(sky.r, 245);
     EXPECT_NEAR(sky.g, 128, 3);
     EXPECT_LT(sky.b, 10);
+}
+
+TEST_F(RendererTest, AMissingCameraIsReportedOnceAndNotBeforeTheSceneHasAnything) {
+    Result<std::unique_ptr<Renderer>> created = Renderer::Create();
+    ASSERT_TRUE(created.ok()) << created.error();
+    Renderer& fresh = *created.value();
+    LogCapture log;
+    fresh.Render(world, WIDTH, HEIGHT, nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0) << "an empty world has no camera to miss yet";
+    Make("Sky").AddComponent<RenderEnvironment>();
+    fresh.Render(world, WIDTH, HEIGHT, nullptr);
+    fresh.Render(world, WIDTH, HEIGHT, nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("no active camera"));
 }
 
 TEST(RendererWithoutContext, CreatingOneIsAClearError) {
