@@ -25,6 +25,7 @@ constexpr std::string_view TEMPLATE_PREFIX = "template:";
 struct Source {
     std::shared_ptr<const IdScope> Scope;
     const std::string* File = nullptr;
+    const JsonValue* TemplateRoot = nullptr;  // the root object of a template file; null in a scene
 };
 
 // The keys of an object entry, found in one pass over it.
@@ -68,7 +69,7 @@ struct ObjectEntry {
             if (instance) refuse(keys.Components);
         }
         if (!instance) {
-            refuse(keys.Template);
+            if (!change) refuse(keys.Template);
             refuse(keys.Overrides);
         }
         if (change) refuse(keys.Id);
@@ -114,7 +115,9 @@ private:
 struct OverrideRecord {
     ObjectEntry Entry;
     Source From;
+    std::string LoadId;
     bool Used = false;
+    bool TemplateTaken = false;  // its "template" replaced the nested instance it names
 };
 
 bool CheckKeys(const JsonValue& entry, std::initializer_list<std::string_view> allowed, std::string_view what,
@@ -140,6 +143,15 @@ Result<std::shared_ptr<const JsonDocument>> ParseFile(const ContentFile& file, C
 class ObjectBuilder {
 public:
     ObjectBuilder(World& world, ContentContext& context) : _world(world), _context(context) {}
+
+    // A template's own tree into the root the world made for it.
+    void BuildTemplate(const ContentTemplate& objectTemplate, GameObject& root) {
+        auto scope = std::make_shared<const IdScope>(IdScope{{}, objectTemplate.RootId()});
+        _stack.push_back(&objectTemplate);
+        Build(objectTemplate.Root(), nullptr, Source{scope, &objectTemplate.File(), &objectTemplate.Root()},
+              {}, 0, &root);
+        _stack.pop_back();
+    }
 
     GameObject* Build(const JsonValue& value, Transform* parent, const Source& source,
                       const std::string& parentPath, int depth, GameObject* into = nullptr) {
@@ -176,6 +188,11 @@ public:
                 record.Used = true;
                 Enter(record.From);
                 ApplyPose(record.Entry, object);
+                if (record.Entry.Template != nullptr && !record.TemplateTaken)
+                    _context.Problem(
+                        *record.Entry.Template,
+                        "'" + std::string(record.Entry.Self->Key()) +
+                            "' is an object, not a template instance, so no template can replace it");
             }
             Enter(source);
         }
@@ -444,34 +461,93 @@ private:
         _context.Where().Component.clear();
     }
 
+    // A template named by an instance or by an override that replaces one, or null (reported).
+    ObjectTemplate* ResolveTemplate(const JsonValue& value) {
+        if (!value.AsString().starts_with(TEMPLATE_PREFIX)) {
+            _context.Problem(value, "expected \"template:path\", got " + value.Preview());
+            return nullptr;
+        }
+        DataAsset* asset = _context.ResolveAsset(value);
+        auto* found = dynamic_cast<ObjectTemplate*>(asset);
+        if (asset != nullptr && found == nullptr)
+            _context.Problem(value, value.Preview() + " is not a template");
+        return found;
+    }
+
+    // An override from an outer file that puts another template in place of a nested instance.
+    struct Replacement {
+        const JsonValue* Template = nullptr;
+        Source From;
+    };
+
+    // The outermost replacement of the instance with this load id; the inner ones it outranks are spent
+    // with it. The root of a template is the template it inherits from and is never replaced.
+    Replacement ReplacementOf(const std::string& loadId, bool templateRoot) {
+        Replacement found;
+        std::vector<size_t>* overrides = OverridesOf(loadId);
+        if (overrides == nullptr) return found;
+        for (size_t index : *overrides) {
+            OverrideRecord& record = _overrides[index];
+            if (record.Entry.Template == nullptr || record.TemplateTaken) continue;
+            record.TemplateTaken = true;
+            if (templateRoot) {
+                Enter(record.From);
+                _context.Problem(*record.Entry.Template,
+                                 "the root of a template instance is the template it inherits from; "
+                                 "only nested instances can be replaced");
+            } else if (found.Template == nullptr) {
+                found = Replacement{record.Entry.Template, record.From};
+            }
+        }
+        return found;
+    }
+
     GameObject* BuildInstance(const ObjectEntry& entry, const std::string& loadId, Transform* parent,
                               const Source& source, const std::string& parentPath, int depth,
                               GameObject* into) {
-        const JsonValue& templateValue = *entry.Template;
-        if (!templateValue.AsString().starts_with(TEMPLATE_PREFIX)) {
-            _context.Problem(templateValue, "expected \"template:path\", got " + templateValue.Preview());
-            return nullptr;
+        const bool templateRoot = entry.Self == source.TemplateRoot;
+        Replacement replacement = ReplacementOf(loadId, templateRoot);
+        ObjectTemplate* nested = nullptr;
+        if (replacement.Template != nullptr) {
+            Enter(replacement.From);
+            nested = ResolveTemplate(*replacement.Template);
+            // A replacement that names no template is reported; the instance's own template stands in.
+            if (nested == nullptr) replacement = Replacement{};
         }
-        DataAsset* asset = _context.ResolveAsset(templateValue);
-        auto* nested = dynamic_cast<ObjectTemplate*>(asset);
-        if (asset != nullptr && nested == nullptr)
-            _context.Problem(templateValue, templateValue.Preview() + " is not a template");
+        Enter(source);
+        if (nested == nullptr) nested = ResolveTemplate(*entry.Template);
         if (nested == nullptr) return nullptr;
+        const JsonValue& templateValue = replacement.Template ? *replacement.Template : *entry.Template;
         auto* content = dynamic_cast<ContentTemplate*>(nested);
         if (content == nullptr) return BuildCodeInstance(entry, *nested, loadId, parent, into);
         if (std::find(_stack.begin(), _stack.end(), content) != _stack.end()) {
             std::string cycle;
             for (const ContentTemplate* outer : _stack) cycle += outer->Path() + " -> ";
+            if (replacement.Template != nullptr) Enter(replacement.From);
             _context.Problem(templateValue, "templates nest in a cycle: " + cycle + content->Path());
             return nullptr;
         }
         if (loadId.empty())
             return nullptr;  // the missing id is reported; without it the instance's ids would be ambiguous
+        if (templateRoot && entry.Id->AsString() != content->RootId()) {
+            ContentContext::FieldPart part(_context, "id");
+            _context.Problem(*entry.Id, "a template whose root is an instance of " + PathOf(*content) +
+                                            " shares its ids, so its root's id is '" + content->RootId() +
+                                            "' too");
+            return nullptr;
+        }
+        if (replacement.Template != nullptr) _replacements.emplace_back(loadId, content);
 
-        auto scope = std::make_shared<IdScope>(IdScope{loadId, content->RootId()});
+        // A template's root instance adds no level to the ids: the variant and its base are one tree,
+        // so the overrides of an instance reach the same objects whichever of the two it places.
+        auto scope = std::make_shared<IdScope>(
+            IdScope{templateRoot ? source.Scope->Prefix : loadId, content->RootId()});
         const size_t firstOverride = _overrides.size();
         // The instance's own name, flags and pose are overrides of the template's root.
-        RegisterOverride(loadId, entry, source);
+        ObjectEntry own = entry;
+        own.Template = nullptr;
+        own.Overrides = nullptr;
+        RegisterOverride(loadId, own, source);
         if (const JsonValue* overrides = entry.Overrides) {
             if (!overrides->IsObject()) {
                 _context.Problem(*overrides, "\"overrides\" should be an object keyed by the template's ids");
@@ -490,7 +566,8 @@ private:
 
         _stack.push_back(content);
         GameObject* instance =
-            Build(content->Root(), parent, Source{scope, &content->File()}, parentPath, depth + 1, into);
+            Build(content->Root(), parent, Source{scope, &content->File(), &content->Root()}, parentPath,
+                  depth + 1, into);
         _stack.pop_back();
 
         Enter(source);
@@ -498,11 +575,35 @@ private:
         for (size_t i = firstOverride + 1; i < _overrides.size(); ++i) {
             const OverrideRecord& record = _overrides[i];
             if (!record.Used && record.From.Scope == source.Scope)
-                _context.Problem(*record.Entry.Self,
-                                 "the template " + content->Path().substr(TEMPLATE_PREFIX.size()) +
-                                     " has no object '" + std::string(record.Entry.Self->Key()) + "'");
+                _context.Problem(*record.Entry.Self, MissingTarget(record, *content, entry, replacement));
         }
         return instance;
+    }
+
+    static std::string PathOf(const ContentTemplate& objectTemplate) {
+        return objectTemplate.Path().substr(TEMPLATE_PREFIX.size());
+    }
+
+    // Why an override found no object, naming the template that was built where a replacement changed it.
+    std::string MissingTarget(const OverrideRecord& record, const ContentTemplate& content,
+                              const ObjectEntry& entry, const Replacement& replacement) const {
+        const std::string key(record.Entry.Self->Key());
+        std::string message = "the template " + PathOf(content);
+        if (replacement.Template != nullptr) {
+            message += ", which replaces " +
+                       std::string(entry.Template->AsString().substr(TEMPLATE_PREFIX.size())) + " here,";
+        }
+        message += " has no object '" + key + "'";
+        for (const auto& [replacedId, by] : _replacements) {
+            if (!record.LoadId.starts_with(replacedId) || record.LoadId.size() <= replacedId.size() ||
+                record.LoadId[replacedId.size()] != '.')
+                continue;
+            const size_t inner = record.LoadId.size() - replacedId.size();
+            if (inner < key.size())
+                message += " ('" + key.substr(0, key.size() - inner) + "' is an instance of " + PathOf(*by) +
+                           " here)";
+        }
+        return message;
     }
 
     GameObject* BuildCodeInstance(const ObjectEntry& entry, const ObjectTemplate& nested,
@@ -517,15 +618,16 @@ private:
         return &instance;
     }
 
-    void RegisterOverride(const std::string& loadId, const ObjectEntry& entry, const Source& source) {
+    void RegisterOverride(std::string loadId, const ObjectEntry& entry, const Source& source) {
         _overridesById[loadId].push_back(_overrides.size());
-        _overrides.push_back(OverrideRecord{entry, source, false});
+        _overrides.push_back(OverrideRecord{entry, source, std::move(loadId)});
     }
 
     World& _world;
     ContentContext& _context;
     std::vector<const ContentTemplate*> _stack;
     std::vector<OverrideRecord> _overrides;
+    std::vector<std::pair<std::string, const ContentTemplate*>> _replacements;  // by the replaced load id
     std::unordered_map<std::string, std::vector<size_t>> _overridesById;
 };
 
@@ -533,9 +635,7 @@ private:
 void BuildTemplate(const ContentTemplate& objectTemplate, GameObject& root, const TypeRegistry& registry,
                    const ProjectSettings* settings, ContentReport& report) {
     ContentContext context(registry, root.GetWorld().Assets(), settings, report);
-    ObjectBuilder builder(root.GetWorld(), context);
-    auto scope = std::make_shared<const IdScope>(IdScope{{}, objectTemplate.RootId()});
-    builder.Build(objectTemplate.Root(), nullptr, Source{scope, &objectTemplate.File()}, {}, 0, &root);
+    ObjectBuilder(root.GetWorld(), context).BuildTemplate(objectTemplate, root);
     context.RunDeferred();
 }
 
@@ -544,9 +644,17 @@ std::string TemplateRootId(const JsonValue& root) {
     return id ? std::string(id->AsString()) : std::string();
 }
 
-std::string TemplateRootName(const JsonValue& root, const std::string& fallback) {
-    const JsonValue* name = root.Find("name");
-    return name && name->IsString() ? std::string(name->AsString()) : fallback;
+// A template's root is named as its file says or, failing that, as the nearest template it inherits from.
+std::string InheritedRootName(const ContentTemplate& objectTemplate, const AssetDatabase& assets) {
+    const ContentTemplate* current = &objectTemplate;
+    for (int level = 0; current != nullptr && level <= ContentLoader::MAX_OBJECT_DEPTH; ++level) {
+        const JsonValue& root = current->Root();
+        if (const JsonValue* name = root.Find("name"); name && name->IsString())
+            return std::string(name->AsString());
+        const JsonValue* base = root.Find("template");
+        current = base ? assets.Find<ContentTemplate>(base->AsString()) : nullptr;
+    }
+    return ContentLoader::AssetPathOf(objectTemplate.File());
 }
 
 }  // namespace
@@ -660,14 +768,6 @@ void ContentLoader::LoadLibrary(const std::vector<ContentFile>& files, ContentRe
                 continue;
             }
             objectTemplate->SetSource(file.Path, document, TemplateRootId(root));
-            const TypeRegistry* registry = _registry;
-            const ProjectSettings* settings = _settings;
-            objectTemplate->SetBuilder(
-                TemplateRootName(root, path), [objectTemplate, registry, settings](GameObject& instance) {
-                    ContentReport problems;
-                    BuildTemplate(*objectTemplate, instance, *registry, settings, problems);
-                    problems.WriteToLog();
-                });
             templates.push_back(objectTemplate);
             continue;
         }
@@ -695,6 +795,19 @@ void ContentLoader::LoadLibrary(const std::vector<ContentFile>& files, ContentRe
         pendingAssets.push_back(PendingAsset{&file, std::move(document), type, asset});
     }
 
+    // Every template exists now, so each can take its root's name from the templates it inherits from.
+    for (ContentTemplate* objectTemplate : templates) {
+        const TypeRegistry* registry = _registry;
+        const ProjectSettings* settings = _settings;
+        objectTemplate->SetBuilder(InheritedRootName(*objectTemplate, assets),
+                                   [objectTemplate, registry, settings](GameObject& instance) {
+                                       ContentReport problems;
+                                       BuildTemplate(*objectTemplate, instance, *registry, settings,
+                                                     problems);
+                                       problems.WriteToLog();
+                                   });
+    }
+
     // Every asset exists now, so fields may refer to any of them.
     for (const PendingAsset& pending : pendingAssets) {
         context.Where() = ContentLocation{pending.File->Path};
@@ -705,12 +818,6 @@ void ContentLoader::LoadLibrary(const std::vector<ContentFile>& files, ContentRe
     context.RunDeferred();
 
     for (ContentTemplate* objectTemplate : templates) {
-        const JsonValue& root = objectTemplate->Root();
-        if (root.Find("template") != nullptr) {
-            context.Where() = ContentLocation{objectTemplate->File()};
-            context.Problem(root, "a template's root is an object of its own, not an instance");
-            continue;
-        }
         GameObject& holder = _world->CreateObject("[TemplateCheck]");
         holder.SetActive(false);
         GameObject& instance = _world->CreateObject(objectTemplate->RootName(), &holder.GetTransform());
