@@ -30,6 +30,13 @@ std::string WithGate(const std::string& fields) {
                {"id": "lift", "name": "Lift", "components": [{"type": "Lift"}]}])";
 }
 
+// A shelf holding a crate whose lid it closes, and a plain template that could stand in for the crate.
+std::vector<ContentFile> ShelfAndPlain() {
+    return {{"templates/x/Shelf.json", R"({"id": "shelf", "name": "Shelf", "children": [
+                 {"id": "crate", "template": "template:props/Crate", "overrides": {"lid": {"active": false}}}]})"},
+            {"templates/x/Plain.json", R"({"id": "plain", "name": "Plain"})"}};
+}
+
 const std::vector<BadCase>& Cases() {
     static const std::vector<BadCase> cases = {
         {"UnknownComponentType",
@@ -177,6 +184,57 @@ const std::vector<BadCase>& Cases() {
            R"({"id": "b", "name": "B", "children": [{"id": "a", "template": "template:a/A"}]})"}},
          "",
          {"templates nest in a cycle: template:a/A -> template:a/B -> template:a/A"}},
+        {"InheritanceCycle",
+         {{"templates/a/A.json", R"({"id": "a", "template": "template:a/B"})"},
+          {"templates/a/B.json", R"({"id": "a", "template": "template:a/A"})"}},
+         "",
+         {"templates/a/B.json:1:",
+          "templates nest in a cycle: template:a/A -> template:a/B -> template:a/A"}},
+        {"MissingBase",
+         {{"templates/a/V.json", R"({"id": "crate", "template": "template:a/Gone"})"}},
+         "",
+         {"templates/a/V.json:1:", "no template a/Gone"}},
+        {"VariantOverrideOfAnUnknownObject",
+         {{"templates/a/V.json",
+           "{\"id\": \"crate\", \"template\": \"template:props/Crate\",\n"
+           " \"overrides\": {\"lidd\": {\"active\": false}}}"}},
+         "",
+         {"templates/a/V.json:2:", "the template props/Crate has no object 'lidd'"}},
+        {"VariantOverrideField",
+         {{"templates/a/V.json", R"({"id": "crate", "template": "template:props/Crate", "overrides": {
+              "lid": {"components": [{"type": "Gate", "fields": {"Label": 1}}]}}})"}},
+         "",
+         {"templates/a/V.json:2: Crate/Lid: Gate.Label: expected a string, got 1"}},
+        {"VariantWithARootIdOfItsOwn",
+         {{"templates/a/V.json", R"({"id": "box", "template": "template:props/Crate"})"}},
+         "",
+         {"templates/a/V.json:1:",
+          "id: a template whose root is an instance of props/Crate shares its ids, "
+          "so its root's id is 'crate' too"}},
+        {"ReplacementLacksAnObjectTheTemplateOverrides",
+         ShelfAndPlain(),
+         R"([{"id": "s", "template": "template:x/Shelf", "overrides": {"crate": {"template": "template:x/Plain"}}}])",
+         {"templates/x/Shelf.json:2: Shelf: the template x/Plain, which replaces props/Crate here, has no "
+          "object 'lid'"}},
+        {"ReplacementLacksAnObjectTheInstanceOverrides",
+         ShelfAndPlain(),
+         R"([{"id": "s", "template": "template:x/Shelf", "overrides": {"crate": {"template": "template:x/Plain"},
+                                                                        "crate.lid": {"name": "L"}}}])",
+         {"scenes/Bad.json:2:",
+          "the template x/Shelf has no object 'crate.lid' ('crate' is an instance of x/Plain here)"}},
+        {"ReplacementThatIsNoTemplate",
+         ShelfAndPlain(),
+         R"([{"id": "s", "template": "template:x/Shelf", "overrides": {"crate": {"template": "template:x/Gone"}}}])",
+         {"scenes/Bad.json:1:", "no template x/Gone"}},
+        {"ReplacementCycle",
+         ShelfAndPlain(),
+         R"([{"id": "s", "template": "template:x/Shelf", "overrides": {"crate": {"template": "template:x/Shelf"}}}])",
+         {"scenes/Bad.json:1:", "templates nest in a cycle: template:x/Shelf -> template:x/Shelf"}},
+        {"ReplacingAnObject",
+         {},
+         R"([{"id": "c", "template": "template:props/Crate", "overrides": {"lid": {"template": "template:props/Crate"}}}])",
+         {"scenes/Bad.json:1:",
+          "'lid' is an object, not a template instance, so no template can replace it"}},
         {"OverrideOfAnUnknownObject",
          {},
          R"([{"id": "c", "template": "template:props/Crate", "overrides": {"lidd": {"active": false}}}])",

@@ -48,5 +48,30 @@ TEST_F(Validator, ReportsEveryProblemOfEveryKindOfFile) {
     EXPECT_EQ(report.Count(), 5u) << report.ToString();
 }
 
+TEST_F(Validator, ReportsBadInheritanceWithFileObjectAndField) {
+    ContentReport report = ValidateContent(
+        ContentSource::FromMemory({
+            {"project.json", R"({"scenes": "scenes/index.json"})"},
+            {"scenes/index.json", R"({"scenes": []})"},
+            {"templates/e/Base.json",
+             R"({"id": "e", "name": "E", "children": [{"id": "arm", "name": "Arm"}]})"},
+            {"templates/e/Orphan.json", R"({"id": "e", "template": "template:e/Gone"})"},
+            {"templates/e/Loop.json", R"({"id": "e", "template": "template:e/Loop"})"},
+            {"templates/e/Typo.json", R"({"id": "e", "template": "template:e/Base", "overrides": {
+                                          "leg": {"active": false}, "arm": {"layer": 40}}})"},
+        }),
+        registry);
+    EXPECT_TRUE(report.Contains("templates/e/Orphan.json:1: no template e/Gone")) << report.ToString();
+    EXPECT_TRUE(
+        report.Contains("templates/e/Loop.json:1: templates nest in a cycle: template:e/Loop -> "
+                        "template:e/Loop"))
+        << report.ToString();
+    EXPECT_TRUE(report.Contains("templates/e/Typo.json:2: the template e/Base has no object 'leg'"))
+        << report.ToString();
+    EXPECT_TRUE(report.Contains("templates/e/Typo.json:2: E/Arm: layer: expected a layer 0..31"))
+        << report.ToString();
+    EXPECT_EQ(report.Count(), 4u) << report.ToString();
+}
+
 }  // namespace
 }  // namespace halvorn
