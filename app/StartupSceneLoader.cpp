@@ -1,7 +1,7 @@
 #include "app/StartupSceneLoader.h"
 
+#include "engine/assets/SceneManager.h"
 #include "engine/save/SaveStore.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "game/player/PlayerHealth.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/DataAsset.h"
+#include "engine/core/DataAsset.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace halvorn {

@@ -4,10 +4,10 @@
 #include <initializer_list>
 #include <unordered_map>
 
-#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentSource.h"
 #include "engine/assets/ContentTemplate.h"
 #include "engine/assets/ProjectSettings.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/reflect/ContentContext.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/reflect/ValueCodec.h"

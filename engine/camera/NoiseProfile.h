@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/assets/DataAsset.h"
+#include "engine/core/DataAsset.h"
 
 namespace halvorn {
 

@@ -1,7 +1,7 @@
 #include "engine/reflect/ContentContext.h"
 
-#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/JsonDocument.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/assets/AssetDatabase.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/reflect/ValueCodec.h"
 #include "engine/scene/GameObject.h"

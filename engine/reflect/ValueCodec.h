@@ -8,9 +8,9 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/assets/DataAsset.h"
 #include "engine/assets/JsonDocument.h"
 #include "engine/core/Color.h"
+#include "engine/core/DataAsset.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/ContentContext.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/assets/DataAsset.h"
 #include "engine/core/Color.h"
+#include "engine/core/DataAsset.h"
 #include "engine/core/Math.h"
 #include "engine/render/MaterialProperties.h"
 

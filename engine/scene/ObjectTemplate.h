@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/assets/DataAsset.h"
+#include "engine/core/DataAsset.h"
 
 namespace halvorn {
 

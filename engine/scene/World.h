@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/AssetDatabase.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/pool/ObjectPool.h"

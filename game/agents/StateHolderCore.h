@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/assets/DataAsset.h"
+#include "engine/core/DataAsset.h"
 
 namespace halvorn {
 

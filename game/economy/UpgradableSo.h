@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/DataAsset.h"
+#include "engine/core/DataAsset.h"
 #include "engine/events/Event.h"
 #include "game/economy/IncrementalValue.h"
 

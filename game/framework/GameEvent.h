@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/assets/DataAsset.h"
+#include "engine/core/DataAsset.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/assets/DataAsset.h"
+#include "engine/core/DataAsset.h"
 #include "engine/events/Event.h"
 
 namespace halvorn {

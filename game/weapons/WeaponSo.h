@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/assets/DataAsset.h"
+#include "engine/core/DataAsset.h"
 #include "game/framework/SoundIds.h"
 
 namespace halvorn {

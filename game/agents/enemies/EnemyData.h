@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/assets/DataAsset.h"
+#include "engine/core/DataAsset.h"
 
 namespace halvorn {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/assets/DataAsset.h"
+#include "engine/core/DataAsset.h"
 
 namespace halvorn {
 

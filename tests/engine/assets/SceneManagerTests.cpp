@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/assets/SceneManager.h"
 #include "engine/core/Log.h"
-#include "engine/scene/SceneManager.h"
 #include "tests/engine/assets/ContentTest.h"
 
 namespace halvorn {

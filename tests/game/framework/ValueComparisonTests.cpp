@@ -3,7 +3,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "engine/assets/AssetDatabase.h"
+#include "engine/core/AssetDatabase.h"
 #include "game/framework/BoolRef.h"
 #include "game/framework/Float01Ref.h"
 #include "game/framework/FloatRef.h"

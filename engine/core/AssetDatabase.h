@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/assets/DataAsset.h"
+#include "engine/core/DataAsset.h"
 
 namespace halvorn {
 

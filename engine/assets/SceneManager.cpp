@@ -1,4 +1,4 @@
-#include "engine/scene/SceneManager.h"
+#include "engine/assets/SceneManager.h"
 
 #include "engine/assets/ContentLoader.h"
 #include "engine/assets/ProjectSettings.h"
