@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderEnvironment.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/RenderScene.h"
 #include "engine/render/ViewFrustum.h"
 #include "engine/scene/World.h"
 
@@ -53,23 +54,18 @@ void BM_RenderGather(benchmark::State& state) {
     RenderQueue queue;
     const Matrix4 shadowProjection =
         Matrix4::Orthographic(30, 30, 0, 200) * Matrix4::View({0, 60, -60}, Quaternion::Euler(50, -30, 0));
+    RenderScene& scene = RenderScene::Install(world);
     for (auto _ : state) {
-        const RenderEnvironment* environment = world.FindFirstObjectOfType<RenderEnvironment>();
+        const RenderEnvironment* environment = scene.Environment();
         benchmark::DoNotOptimize(environment);
-        Camera* camera = Camera::Main(world).Get();
-        const DirectionalLight* sun = nullptr;
-        for (DirectionalLight* light : world.FindObjectsOfType<DirectionalLight>()) {
-            if (light->IsActiveAndEnabled()) {
-                sun = light;
-                break;
-            }
-        }
+        Camera* camera = scene.MainCamera();
+        const DirectionalLight* sun = scene.Sun();
         benchmark::DoNotOptimize(sun);
         const Transform& eye = camera->GetTransform();
         const Matrix4 viewProjection =
             Matrix4::Perspective(camera->FieldOfView, 9.0f / 16.0f, camera->NearClip, 1000.0f) *
             Matrix4::View(eye.Position(), eye.Rotation());
-        queue.Collect(world);
+        queue.Collect(scene);
         const ViewFrustum shadowBox(shadowProjection);
         queue.Cull(ViewFrustum(viewProjection), &shadowBox, sun->GetTransform().Forward());
         benchmark::DoNotOptimize(queue.Batches().data());
