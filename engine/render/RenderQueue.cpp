@@ -92,18 +92,26 @@ void RenderQueue::AddMeshRenderer(const MeshRenderer& renderer) {
     const MaterialProperties& material = renderer.Material();
     RenderInstance instance;
     instance.Model = PlacedModel(renderer.GetTransform(), renderer.Offset, renderer.Size);
-    instance.Tint = renderer.ResolveColor(MaterialProperty::BaseColor).value_or(renderer.BaseColor);
-    instance.Emission = renderer.ResolveColor(MaterialProperty::EmissionColor).value_or(Color::Black());
-    const Vector2 tiling = renderer.ResolveVector(MaterialProperty::BaseTiling).value_or(Vector2::One());
-    const Vector2 scale = material.GetTextureScale(MaterialProperty::BaseMap).value_or(Vector2::One());
-    const Vector2 offset = material.GetTextureOffset(MaterialProperty::BaseMap).value_or(Vector2::Zero());
-    instance.UvTransform[0] = scale.x * tiling.x;
-    instance.UvTransform[1] = scale.y * tiling.y;
-    instance.UvTransform[2] = offset.x;
-    instance.UvTransform[3] = offset.y;
     instance.BlendShape = renderer.GetBlendShapeWeight(0) / 100.0f;
-    const std::string* baseMap = renderer.ResolveTexture(MaterialProperty::BaseMap);
-    const std::string* alphaMap = renderer.ResolveTexture(MaterialProperty::AlphaMap);
+    const std::string* baseMap = nullptr;
+    const std::string* alphaMap = nullptr;
+    // Most renderers have no material, their own or shared: their look is their colour, untextured.
+    if (material.Empty() && !renderer.Shared) {
+        instance.Tint = renderer.BaseColor;
+        instance.Emission = Color::Black();
+    } else {
+        instance.Tint = renderer.ResolveColor(MaterialProperty::BaseColor).value_or(renderer.BaseColor);
+        instance.Emission = renderer.ResolveColor(MaterialProperty::EmissionColor).value_or(Color::Black());
+        const Vector2 tiling = renderer.ResolveVector(MaterialProperty::BaseTiling).value_or(Vector2::One());
+        const Vector2 scale = material.GetTextureScale(MaterialProperty::BaseMap).value_or(Vector2::One());
+        const Vector2 offset = material.GetTextureOffset(MaterialProperty::BaseMap).value_or(Vector2::Zero());
+        instance.UvTransform[0] = scale.x * tiling.x;
+        instance.UvTransform[1] = scale.y * tiling.y;
+        instance.UvTransform[2] = offset.x;
+        instance.UvTransform[3] = offset.y;
+        baseMap = renderer.ResolveTexture(MaterialProperty::BaseMap);
+        alphaMap = renderer.ResolveTexture(MaterialProperty::AlphaMap);
+    }
     const bool hasAlphaMap = alphaMap && !alphaMap->empty();
     const bool transparent = instance.Tint.a < OPAQUE || hasAlphaMap;
     const MeshShapes::Shape shape = ShapeOf(renderer.Mesh, renderer.GetGameObject().Name());
