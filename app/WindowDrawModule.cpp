@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/assets/ProjectSettings.h"
+#include "engine/render/RenderScene.h"
 #include "engine/render/RenderWindow.h"
 #include "engine/scene/World.h"
 
@@ -32,6 +33,7 @@ WindowDrawModule::WindowDrawModule(World& world, RenderWindow& window, std::uniq
     _interface.SetTextSprites(settings.RichTextSprites);
     // The layout of the first frame, and the joystick before it, already need the real screen.
     _world->GetInput().SetScreenSize(_window->Width(), _window->Height());
+    RenderScene::Install(world);
 }
 
 void WindowDrawModule::Render() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/camera/LiveCameras.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
@@ -20,8 +21,27 @@ CameraState Blend(const CameraState& from, const CameraState& to, float t) {
 }  // namespace
 
 Ref<Camera> Camera::Main(World& world) {
-    Camera* camera = world.FindFirstObjectOfType<Camera>();
+    Camera* camera = nullptr;
+    if (const LiveCameras* cameras = LiveCameras::Of(world)) {
+        camera = cameras->Main();
+    } else {
+        // A world that nothing draws keeps no list of its cameras.
+        for (Camera* found : world.FindObjectsOfType<Camera>()) {
+            if (found->IsActiveAndEnabled()) {
+                camera = found;
+                break;
+            }
+        }
+    }
     return camera ? camera->Handle<Camera>() : Ref<Camera>();
+}
+
+void Camera::OnEnable() {
+    if (LiveCameras* cameras = LiveCameras::Of(GetWorld())) cameras->Add(*this);
+}
+
+void Camera::OnDisable() {
+    if (LiveCameras* cameras = LiveCameras::Of(GetWorld())) cameras->Remove(*this);
 }
 
 void Camera::OnLateUpdate() {

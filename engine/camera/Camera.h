@@ -29,7 +29,7 @@ public:
     float NearClip = 0.3f;
     float BlendSeconds = 0.0f;
 
-    // The first active camera in scene order.
+    // The first camera in scene order that is enabled on an active object.
     static Ref<Camera> Main(World& world);
 
     Ref<VirtualCamera> LiveCamera() const { return _live; }
@@ -41,7 +41,9 @@ public:
     // The screen point of a world point; z is its depth in front of the camera, negative behind it.
     Vector3 WorldToScreenPoint(Vector3 world) const;
 
+    void OnEnable() override;
     void OnLateUpdate() override;
+    void OnDisable() override;
 
     static void Reflect(TypeBuilder<Camera>& builder);
 

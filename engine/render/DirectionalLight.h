@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/render/RenderSlot.h"
 #include "engine/scene/Component.h"
 
 namespace halvorn {
@@ -23,7 +24,14 @@ public:
     // Down and a little from the side, so that walls and boxes show two shades and cast a short shadow.
     static Vector3 DefaultDirection() { return Quaternion::Euler(55.0f, -35.0f, 0.0f) * Vector3::Forward(); }
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     static void Reflect(TypeBuilder<DirectionalLight>& builder);
+
+private:
+    friend class RenderScene;
+    RenderSlot _renderSlot;
 };
 
 }  // namespace halvorn

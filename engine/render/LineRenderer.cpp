@@ -4,9 +4,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/RenderScene.h"
 #include "engine/scene/GameObject.h"
 
 namespace halvorn {
+
+void LineRenderer::OnEnable() {
+    _renderSlot.Join(*this);
+}
+
+void LineRenderer::OnDisable() {
+    _renderSlot.Leave();
+}
 
 void LineRenderer::SetPositionCount(int count) {
     Positions.resize(static_cast<size_t>(count < 0 ? 0 : count));

@@ -4,6 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/render/RenderSlot.h"
 #include "engine/scene/Component.h"
 
 namespace halvorn {
@@ -27,7 +28,14 @@ public:
     void SetPosition(int index, Vector3 position);
     Vector3 WorldPosition(int index) const;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     static void Reflect(TypeBuilder<LineRenderer>& builder);
+
+private:
+    friend class RenderScene;
+    RenderSlot _renderSlot;
 };
 
 }  // namespace halvorn

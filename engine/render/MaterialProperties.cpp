@@ -1,49 +1,62 @@
 #include "engine/render/MaterialProperties.h"
 
+#include <array>
+
 namespace halvorn {
 
-MaterialProperties::Entry& MaterialProperties::Find(const std::string& name) {
-    for (Entry& entry : _entries) {
-        if (entry.Name == name) return entry;
+namespace {
+
+constexpr std::array<std::string_view, static_cast<size_t>(MaterialProperty::Other)> NAMES = {
+    "_BaseColor", "_EmissionColor", "_BaseMap", "_AlphaMap", "_BaseTiling"};
+
+}  // namespace
+
+MaterialProperty MaterialPropertyNamed(std::string_view name) {
+    for (size_t i = 0; i < NAMES.size(); ++i) {
+        if (NAMES[i] == name) return static_cast<MaterialProperty>(i);
     }
-    _entries.push_back(Entry{name, {}, {}, {}, {}, {}, {}});
+    return MaterialProperty::Other;
+}
+
+MaterialProperties::Entry& MaterialProperties::Find(const std::string& name) {
+    const MaterialProperty id = MaterialPropertyNamed(name);
+    for (Entry& entry : _entries) {
+        if (entry.Id == id && (id != MaterialProperty::Other || entry.Name == name)) return entry;
+    }
+    _entries.push_back(
+        Entry{id, id == MaterialProperty::Other ? name : std::string(), {}, {}, {}, {}, {}, {}});
     return _entries.back();
 }
 
-const MaterialProperties::Entry* MaterialProperties::Lookup(const std::string& name) const {
+const MaterialProperties::Entry* MaterialProperties::Lookup(MaterialProperty property) const {
     for (const Entry& entry : _entries) {
-        if (entry.Name == name) return &entry;
+        if (entry.Id == property) return &entry;
     }
     return nullptr;
 }
 
-std::optional<Color> MaterialProperties::GetColor(const std::string& name) const {
-    const Entry* entry = Lookup(name);
+std::optional<Color> MaterialProperties::GetColor(MaterialProperty property) const {
+    const Entry* entry = Lookup(property);
     return entry ? entry->ColorValue : std::nullopt;
 }
 
-std::optional<float> MaterialProperties::GetFloat(const std::string& name) const {
-    const Entry* entry = Lookup(name);
-    return entry ? entry->FloatValue : std::nullopt;
-}
-
-std::optional<Vector2> MaterialProperties::GetVector(const std::string& name) const {
-    const Entry* entry = Lookup(name);
+std::optional<Vector2> MaterialProperties::GetVector(MaterialProperty property) const {
+    const Entry* entry = Lookup(property);
     return entry ? entry->VectorValue : std::nullopt;
 }
 
-std::optional<std::string> MaterialProperties::GetTexture(const std::string& name) const {
-    const Entry* entry = Lookup(name);
-    return entry ? entry->Texture : std::nullopt;
+const std::string* MaterialProperties::GetTexture(MaterialProperty property) const {
+    const Entry* entry = Lookup(property);
+    return entry && entry->Texture ? &*entry->Texture : nullptr;
 }
 
-std::optional<Vector2> MaterialProperties::GetTextureOffset(const std::string& name) const {
-    const Entry* entry = Lookup(name);
+std::optional<Vector2> MaterialProperties::GetTextureOffset(MaterialProperty property) const {
+    const Entry* entry = Lookup(property);
     return entry ? entry->TextureOffset : std::nullopt;
 }
 
-std::optional<Vector2> MaterialProperties::GetTextureScale(const std::string& name) const {
-    const Entry* entry = Lookup(name);
+std::optional<Vector2> MaterialProperties::GetTextureScale(MaterialProperty property) const {
+    const Entry* entry = Lookup(property);
     return entry ? entry->TextureScale : std::nullopt;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -9,7 +11,15 @@
 
 namespace halvorn {
 
-// Named material values as the game's components write them. Few per renderer, so a flat list.
+// The properties the renderer reads, so that drawing looks them up without comparing names. Any other
+// name is kept as Other, by its name.
+enum class MaterialProperty : uint8_t { BaseColor, EmissionColor, BaseMap, AlphaMap, BaseTiling, Other };
+
+// "_BaseColor", "_EmissionColor", "_BaseMap", "_AlphaMap", "_BaseTiling"; Other for any other name.
+MaterialProperty MaterialPropertyNamed(std::string_view name);
+
+// Named material values as the game's components write them. The name becomes its id when it is
+// written. Few per renderer, so a flat list.
 class MaterialProperties {
 public:
     void SetColor(const std::string& name, Color value) { Find(name).ColorValue = value; }
@@ -21,17 +31,18 @@ public:
     void SetTextureOffset(const std::string& name, Vector2 offset) { Find(name).TextureOffset = offset; }
     void SetTextureScale(const std::string& name, Vector2 scale) { Find(name).TextureScale = scale; }
 
-    std::optional<Color> GetColor(const std::string& name) const;
-    std::optional<float> GetFloat(const std::string& name) const;
-    std::optional<Vector2> GetVector(const std::string& name) const;
-    std::optional<std::string> GetTexture(const std::string& name) const;
-    std::optional<Vector2> GetTextureOffset(const std::string& name) const;
-    std::optional<Vector2> GetTextureScale(const std::string& name) const;
+    std::optional<Color> GetColor(MaterialProperty property) const;
+    std::optional<Vector2> GetVector(MaterialProperty property) const;
+    // Null when not written; the name stays owned here.
+    const std::string* GetTexture(MaterialProperty property) const;
+    std::optional<Vector2> GetTextureOffset(MaterialProperty property) const;
+    std::optional<Vector2> GetTextureScale(MaterialProperty property) const;
     bool Empty() const { return _entries.empty(); }
 
 private:
     struct Entry {
-        std::string Name;
+        MaterialProperty Id;
+        std::string Name;  // for Other only
         std::optional<Color> ColorValue;
         std::optional<float> FloatValue;
         std::optional<Vector2> VectorValue;
@@ -40,7 +51,7 @@ private:
         std::optional<Vector2> TextureScale;
     };
     Entry& Find(const std::string& name);
-    const Entry* Lookup(const std::string& name) const;
+    const Entry* Lookup(MaterialProperty property) const;
 
     std::vector<Entry> _entries;
 };

@@ -2,9 +2,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/RenderScene.h"
 #include "engine/scene/GameObject.h"
 
 namespace halvorn {
+
+void MeshRenderer::OnEnable() {
+    _renderSlot.Join(*this);
+}
+
+void MeshRenderer::OnDisable() {
+    _renderSlot.Leave();
+}
 
 void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& builder) {
     builder.Field("Mesh", &MeshRenderer::Mesh)
@@ -18,7 +27,7 @@ void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& builder) {
 
 void MeshRenderer::SetColor(const std::string& property, Color value) {
     _material.SetColor(property, value);
-    if (property == "_BaseColor") BaseColor = value;
+    if (MaterialPropertyNamed(property) == MaterialProperty::BaseColor) BaseColor = value;
 }
 
 void MeshRenderer::SetSharedMaterial(SharedMaterial* material) {
@@ -26,19 +35,19 @@ void MeshRenderer::SetSharedMaterial(SharedMaterial* material) {
     _material = MaterialProperties();
 }
 
-std::optional<Color> MeshRenderer::ResolveColor(const std::string& property) const {
+std::optional<Color> MeshRenderer::ResolveColor(MaterialProperty property) const {
     if (auto own = _material.GetColor(property)) return own;
     if (Shared) return Shared->GetColor(property);
-    if (property == "_BaseColor") return BaseColor;
+    if (property == MaterialProperty::BaseColor) return BaseColor;
     return std::nullopt;
 }
 
-std::optional<std::string> MeshRenderer::ResolveTexture(const std::string& property) const {
-    if (auto own = _material.GetTexture(property)) return own;
-    return Shared ? Shared->GetTexture(property) : std::nullopt;
+const std::string* MeshRenderer::ResolveTexture(MaterialProperty property) const {
+    if (const std::string* own = _material.GetTexture(property)) return own;
+    return Shared ? Shared->GetTexture(property) : nullptr;
 }
 
-std::optional<Vector2> MeshRenderer::ResolveVector(const std::string& property) const {
+std::optional<Vector2> MeshRenderer::ResolveVector(MaterialProperty property) const {
     if (auto own = _material.GetVector(property)) return own;
     return Shared ? Shared->GetVector(property) : std::nullopt;
 }

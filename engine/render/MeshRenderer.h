@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/MaterialProperties.h"
+#include "engine/render/RenderSlot.h"
 #include "engine/render/SharedMaterial.h"
 #include "engine/scene/Component.h"
 
@@ -39,19 +40,24 @@ public:
     void SetSharedMaterial(SharedMaterial* material);
 
     // What is drawn: this renderer's own value, else its shared material's.
-    std::optional<Color> ResolveColor(const std::string& property) const;
-    std::optional<std::string> ResolveTexture(const std::string& property) const;
-    std::optional<Vector2> ResolveVector(const std::string& property) const;
+    std::optional<Color> ResolveColor(MaterialProperty property) const;
+    const std::string* ResolveTexture(MaterialProperty property) const;  // null for none
+    std::optional<Vector2> ResolveVector(MaterialProperty property) const;
 
     // Blend-shape weights (0..100) as the game writes them; shape 0 is drawn as the mesh drawn back in
     // its middle (a bow string pulled, a puddle sagging).
     void SetBlendShapeWeight(int index, float weight);
     float GetBlendShapeWeight(int index) const;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    friend class RenderScene;
     static constexpr int BLEND_SHAPES = 4;
     MaterialProperties _material;
     std::array<float, BLEND_SHAPES> _blendShapeWeights{};
+    RenderSlot _renderSlot;
 };
 
 }  // namespace halvorn

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/RenderScene.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -55,10 +56,12 @@ void ParticleSystem::Finish() {
 }
 
 void ParticleSystem::OnEnable() {
+    _renderSlot.Join(*this);
     if (PlayOnAwake) PlaySelf();
 }
 
 void ParticleSystem::OnDisable() {
+    _renderSlot.Leave();
     _particles.clear();
     _emitting = false;
     _playing = false;

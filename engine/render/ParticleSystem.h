@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/events/Event.h"
+#include "engine/render/RenderSlot.h"
 #include "engine/scene/Component.h"
 
 namespace halvorn {
@@ -71,6 +72,7 @@ public:
     static void Reflect(TypeBuilder<ParticleSystem>& builder);
 
 private:
+    friend class RenderScene;
     void PlaySelf();
     void StopSelf(bool clear);
     void Emit(int count);
@@ -82,6 +84,7 @@ private:
     float _emissionDebt = 0.0f;
     bool _playing = false;
     bool _emitting = false;
+    RenderSlot _renderSlot;
 };
 
 }  // namespace halvorn

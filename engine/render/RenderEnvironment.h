@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/render/RenderSlot.h"
 #include "engine/scene/Component.h"
 
 namespace halvorn {
@@ -17,7 +18,14 @@ public:
     // How far from the camera's focus shadows are drawn, in metres.
     float ShadowDistance = 30.0f;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     static void Reflect(TypeBuilder<RenderEnvironment>& builder);
+
+private:
+    friend class RenderScene;
+    RenderSlot _renderSlot;
 };
 
 }  // namespace halvorn

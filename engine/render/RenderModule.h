@@ -11,11 +11,10 @@ struct UiDrawList;
 
 // Puts the renderer into the world's frame at its place (after the late update, before deferred
 // destroys), drawing into the window's framebuffer. Presenting the frame stays with the caller, so a
-// screenshot can be taken between the world's tick and the swap.
+// screenshot can be taken between the world's tick and the swap. Gives the world its render scene.
 class RenderModule : public WorldModule {
 public:
-    RenderModule(World& world, Renderer& renderer, RenderWindow& window)
-        : _world(&world), _renderer(&renderer), _window(&window) {}
+    RenderModule(World& world, Renderer& renderer, RenderWindow& window);
 
     // The interface drawn over the scene each frame; null for none. It must outlive its use here.
     void SetInterface(const UiDrawList* interface) { _interface = interface; }

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/BlendShape.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderScene.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/ViewFrustum.h"
 #include "engine/scene/World.h"
@@ -27,10 +29,24 @@ bool Touches(const ViewFrustum& frustum, const InstanceBox& box) {
     return frustum.Touches(box.Center, box.Half[0], box.Half[1], box.Half[2]);
 }
 
+// TRS(node) * Translation(offset) * Scale(size), without the two full products: the same sums in the
+// same order, less the terms that are zero.
+Matrix4 PlacedModel(const Transform& node, Vector3 offset, Vector3 size) {
+    Matrix4 model = Matrix4::TRS(node.Position(), node.Rotation(), node.LossyScale());
+    for (int row = 0; row < 3; ++row)
+        model.At(row, 3) = model.At(row, 0) * offset.x + model.At(row, 1) * offset.y +
+                           model.At(row, 2) * offset.z + model.At(row, 3);
+    const float factors[3] = {size.x, size.y, size.z};
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) model.At(row, column) *= factors[column];
+    }
+    return model;
+}
+
 }  // namespace
 
 InstanceBox::InstanceBox(const RenderInstance& instance) {
-    const float pulled = instance.BlendShape * 0.5f;
+    const float pulled = instance.BlendShape * BLEND_SHAPE_DEPTH;
     Center = instance.Model.MultiplyPoint({0, 0, -pulled * 0.5f});
     Half = {Column(instance.Model, 0) * 0.5f, Column(instance.Model, 1) * 0.5f,
             Column(instance.Model, 2) * (0.5f + pulled * 0.5f)};
@@ -75,21 +91,27 @@ MeshShapes::Shape RenderQueue::ShapeOf(const std::string& name, const std::strin
 void RenderQueue::AddMeshRenderer(const MeshRenderer& renderer) {
     const MaterialProperties& material = renderer.Material();
     RenderInstance instance;
-    const Transform& node = renderer.GetTransform();
-    instance.Model = Matrix4::TRS(node.Position(), node.Rotation(), node.LossyScale()) *
-                     Matrix4::Translation(renderer.Offset) * Matrix4::Scale(renderer.Size);
-    instance.Tint = renderer.ResolveColor("_BaseColor").value_or(renderer.BaseColor);
-    instance.Emission = renderer.ResolveColor("_EmissionColor").value_or(Color::Black());
-    const Vector2 tiling = renderer.ResolveVector("_BaseTiling").value_or(Vector2::One());
-    const Vector2 scale = material.GetTextureScale("_BaseMap").value_or(Vector2::One());
-    const Vector2 offset = material.GetTextureOffset("_BaseMap").value_or(Vector2::Zero());
-    instance.UvTransform[0] = scale.x * tiling.x;
-    instance.UvTransform[1] = scale.y * tiling.y;
-    instance.UvTransform[2] = offset.x;
-    instance.UvTransform[3] = offset.y;
+    instance.Model = PlacedModel(renderer.GetTransform(), renderer.Offset, renderer.Size);
     instance.BlendShape = renderer.GetBlendShapeWeight(0) / 100.0f;
-    const std::optional<std::string> baseMap = renderer.ResolveTexture("_BaseMap");
-    const std::optional<std::string> alphaMap = renderer.ResolveTexture("_AlphaMap");
+    const std::string* baseMap = nullptr;
+    const std::string* alphaMap = nullptr;
+    // Most renderers have no material, their own or shared: their look is their colour, untextured.
+    if (material.Empty() && !renderer.Shared) {
+        instance.Tint = renderer.BaseColor;
+        instance.Emission = Color::Black();
+    } else {
+        instance.Tint = renderer.ResolveColor(MaterialProperty::BaseColor).value_or(renderer.BaseColor);
+        instance.Emission = renderer.ResolveColor(MaterialProperty::EmissionColor).value_or(Color::Black());
+        const Vector2 tiling = renderer.ResolveVector(MaterialProperty::BaseTiling).value_or(Vector2::One());
+        const Vector2 scale = material.GetTextureScale(MaterialProperty::BaseMap).value_or(Vector2::One());
+        const Vector2 offset = material.GetTextureOffset(MaterialProperty::BaseMap).value_or(Vector2::Zero());
+        instance.UvTransform[0] = scale.x * tiling.x;
+        instance.UvTransform[1] = scale.y * tiling.y;
+        instance.UvTransform[2] = offset.x;
+        instance.UvTransform[3] = offset.y;
+        baseMap = renderer.ResolveTexture(MaterialProperty::BaseMap);
+        alphaMap = renderer.ResolveTexture(MaterialProperty::AlphaMap);
+    }
     const bool hasAlphaMap = alphaMap && !alphaMap->empty();
     const bool transparent = instance.Tint.a < OPAQUE || hasAlphaMap;
     const MeshShapes::Shape shape = ShapeOf(renderer.Mesh, renderer.GetGameObject().Name());
@@ -116,9 +138,10 @@ void RenderQueue::Cull(const ViewFrustum& view, const ViewFrustum* shadows, Vect
     // Nothing seen lies below the lowest corner of what is seen: shadows need reach no further down.
     float floor = 1e30f;
     _reach.clear();
+    _boxes.clear();
     for (const RenderBatch& batch : _batches) {
         for (const RenderInstance& instance : batch.Instances) {
-            const InstanceBox box(instance);
+            const InstanceBox& box = _boxes.emplace_back(instance);
             const bool seen = Touches(view, box);
             if (seen) {
                 const float below =
@@ -131,10 +154,11 @@ void RenderQueue::Cull(const ViewFrustum& view, const ViewFrustum* shadows, Vect
     size_t at = 0;
     for (RenderBatch& batch : _batches) {
         uint8_t* reaches = _reach.data() + at;
+        const InstanceBox* boxes = _boxes.data() + at;
         at += batch.Instances.size();
         if (!batch.CastShadows || shadows == nullptr) continue;
         for (size_t i = 0; i < batch.Instances.size(); ++i) {
-            const InstanceBox box(batch.Instances[i]);
+            const InstanceBox& box = boxes[i];
             if (!Touches(*shadows, box)) continue;
             // The space its shadow can darken: the box slid along the light down to the floor.
             std::array<Vector3, 16> swept;
@@ -166,13 +190,15 @@ void RenderQueue::Cull(const ViewFrustum& view, const ViewFrustum* shadows, Vect
 }
 
 void RenderQueue::Collect(World& world) {
+    Collect(RenderScene::Install(world));
+}
+
+void RenderQueue::Collect(RenderScene& scene) {
     for (RenderBatch& batch : _batches) batch.Instances.clear();
 
-    for (const MeshRenderer* renderer : world.FindObjectsOfType<MeshRenderer>()) {
-        if (renderer->IsActiveAndEnabled()) AddMeshRenderer(*renderer);
-    }
-    for (const ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
-        if (!system->IsActiveAndEnabled() || system->Particles().empty()) continue;
+    for (const MeshRenderer* renderer : scene.Live<MeshRenderer>()) AddMeshRenderer(*renderer);
+    for (const ParticleSystem* system : scene.Live<ParticleSystem>()) {
+        if (system->Particles().empty()) continue;
         const MeshShapes::Shape shape = ShapeOf(system->Mesh, system->GetGameObject().Name());
         for (const ParticleSystem::Particle& particle : system->Particles()) {
             RenderInstance instance;
@@ -183,13 +209,11 @@ void RenderQueue::Collect(World& world) {
                 .Instances.push_back(instance);
         }
     }
-    for (const LineRenderer* line : world.FindObjectsOfType<LineRenderer>()) {
-        if (!line->IsActiveAndEnabled()) continue;
+    for (const LineRenderer* line : scene.Live<LineRenderer>()) {
         for (int i = 1; i < line->PositionCount(); ++i)
             AddBar(line->WorldPosition(i - 1), line->WorldPosition(i), line->Width, line->LineColor);
     }
-    for (const TrailRenderer* trail : world.FindObjectsOfType<TrailRenderer>()) {
-        if (!trail->IsActiveAndEnabled()) continue;
+    for (const TrailRenderer* trail : scene.Live<TrailRenderer>()) {
         const auto& points = trail->Points();
         for (size_t i = 1; i < points.size(); ++i) {
             // Thinner as it fades, so the streak tapers to its tail.

@@ -14,6 +14,7 @@ namespace halvorn {
 
 class World;
 class MeshRenderer;
+class RenderScene;
 class ViewFrustum;
 
 // One drawn copy of a mesh, laid out as the shaders read it per instance.
@@ -27,7 +28,7 @@ struct RenderInstance {
 };
 
 // The box an instance is drawn inside: its unit cube (every shape fits it) after its model matrix,
-// stretched back along z as far as the blend shape draws its middle.
+// stretched back along z as far as the blend shape draws its middle (BlendShape.h).
 struct InstanceBox {
     explicit InstanceBox(const RenderInstance& instance);
     Vector3 Corner(int index) const;  // 0..7
@@ -52,11 +53,13 @@ struct RenderBatch {
     size_t SeenCount() const { return Instances.size() - SeenFirst; }
 };
 
-// What a world shows this frame, gathered without touching GL: every active mesh renderer, particle,
-// line and trail segment, grouped into batches. Kept from frame to frame so that its lists stop
-// allocating once the scene has been seen.
+// What a world shows this frame, gathered without touching GL: every live mesh renderer, particle,
+// line and trail segment of its render scene, grouped into batches, in the order the scene keeps them.
+// Kept from frame to frame so that its lists stop allocating once the scene has been seen.
 class RenderQueue {
 public:
+    void Collect(RenderScene& scene);
+    // The world's render scene, added first when it has none (so only between frames then).
     void Collect(World& world);
     // Leaves out what the camera's view cannot show and what casts no shadow into it: outside the
     // light's shadow box (null: no shadows drawn), or with its shadow (along `travel`) nowhere near
@@ -76,6 +79,7 @@ private:
     std::set<std::string> _reportedMeshes;
     std::vector<RenderInstance> _kept;
     std::vector<uint8_t> _reach;
+    std::vector<InstanceBox> _boxes;
 };
 
 }  // namespace halvorn

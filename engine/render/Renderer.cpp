@@ -10,8 +10,10 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/render/BlendShape.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/RenderEnvironment.h"
+#include "engine/render/RenderScene.h"
 #include "engine/render/ViewFrustum.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiDrawList.h"
@@ -72,10 +74,7 @@ out vec2 vAlphaUv;
 #endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    vec3 p = aPosition;
-    // Blend shape 0: the middle of the mesh drawn back, the ends held.
-    p.z -= aExtra.x * 0.5 * clamp(1.0 - 4.0 * p.y * p.y, 0.0, 1.0);
-    vec4 world = model * vec4(p, 1.0);
+    vec4 world = model * vec4(BlendShape(aPosition, aExtra.x), 1.0);
     // The inverse transpose of a rotation and scale: the normal divided by the squared scale.
     vec3 scale2 = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz), dot(model[2].xyz, model[2].xyz));
     vec3 n = normalize(mat3(model) * (aNormal / max(scale2, vec3(1e-8))));
@@ -136,7 +135,7 @@ void main() {
 }
 )";
 
-const char* const SHADOW_VERTEX = R"(#version 300 es
+const char* const SHADOW_VERTEX = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in vec4 aModel0;
 layout(location = 4) in vec4 aModel1;
@@ -145,8 +144,7 @@ layout(location = 6) in vec4 aModel3;
 layout(location = 10) in vec4 aExtra;
 uniform mat4 uLightViewProjection;
 void main() {
-    vec3 p = aPosition;
-    p.z -= aExtra.x * 0.5 * clamp(1.0 - 4.0 * p.y * p.y, 0.0, 1.0);
+    vec3 p = BlendShape(aPosition, aExtra.x);
     gl_Position = uLightViewProjection * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(p, 1.0);
 }
 )";
@@ -234,24 +232,32 @@ Status Renderer::Initialise() {
         const std::string header = std::string("#version 300 es\n#define TEXTURED ") +
                                    (textured ? "1" : "0") + "\n#define SHADOWED " + (shadowed ? "1" : "0") +
                                    "\n";
-        const std::string vertex = header + SCENE_VERTEX;
+        const std::string vertex = header + BlendShapeGlsl() + SCENE_VERTEX;
         const std::string fragment = header + SCENE_FRAGMENT;
         const std::string name =
             std::string("scene") + (textured ? " textured" : "") + (shadowed ? " shadowed" : "");
         Result<ShaderProgram> scene = ShaderProgram::Build(name.c_str(), vertex.c_str(), fragment.c_str());
         if (!scene) return Status::Error(scene.error());
-        _sceneShaders[variant] = std::move(scene).value();
-        glUseProgram(_sceneShaders[variant].Id());
-        glUniform1i(_sceneShaders[variant].Uniform("uBaseMap"), 0);
-        glUniform1i(_sceneShaders[variant].Uniform("uAlphaMap"), 1);
-        glUniform1i(_sceneShaders[variant].Uniform("uShadowMap"), 2);
+        const ShaderProgram& program = _sceneShaders[variant] = std::move(scene).value();
+        glUseProgram(program.Id());
+        glUniform1i(program.Uniform("uBaseMap"), 0);
+        glUniform1i(program.Uniform("uAlphaMap"), 1);
+        glUniform1i(program.Uniform("uShadowMap"), 2);
+        _sceneUniforms[variant] = {
+            program.Uniform("uViewProjection"), program.Uniform("uLightViewProjection"),
+            program.Uniform("uTowardLight"),    program.Uniform("uLightColor"),
+            program.Uniform("uAmbient"),        program.Uniform("uShadowStrength"),
+            program.Uniform("uShadowTexel")};
     }
-    Result<ShaderProgram> shadow = ShaderProgram::Build("shadow", SHADOW_VERTEX, SHADOW_FRAGMENT);
+    const std::string shadowVertex = "#version 300 es\n" + BlendShapeGlsl() + SHADOW_VERTEX;
+    Result<ShaderProgram> shadow = ShaderProgram::Build("shadow", shadowVertex.c_str(), SHADOW_FRAGMENT);
     if (!shadow) return Status::Error(shadow.error());
     Result<ShaderProgram> interface = ShaderProgram::Build("interface", INTERFACE_VERTEX, INTERFACE_FRAGMENT);
     if (!interface) return Status::Error(interface.error());
     _shadowShader = std::move(shadow).value();
     _interfaceShader = std::move(interface).value();
+    _shadowLightViewProjection = _shadowShader.Uniform("uLightViewProjection");
+    _interfaceScreen = _interfaceShader.Uniform("uScreen");
 
     glUseProgram(_interfaceShader.Id());
     glUniform1i(_interfaceShader.Uniform("uTexture"), 0);
@@ -383,17 +389,15 @@ void Renderer::DrawBatch(const RenderBatch& batch, size_t first, size_t count) {
     _stats.Triangles += static_cast<int64_t>(mesh.IndexCount / 3) * static_cast<int64_t>(count);
 }
 
-Renderer::Light Renderer::ChooseLight(World& world, Vector3 focus, float shadowDistance) const {
+Renderer::Light Renderer::ChooseLight(RenderScene& scene, Vector3 focus, float shadowDistance) {
     Light light;
     Vector3 direction = DirectionalLight::DefaultDirection();
     light.Tint = DirectionalLight().LightColor;
     light.ShadowStrength = DirectionalLight().ShadowStrength;
-    for (DirectionalLight* sun : world.FindObjectsOfType<DirectionalLight>()) {
-        if (!sun->IsActiveAndEnabled()) continue;
+    if (const DirectionalLight* sun = scene.Sun()) {
         direction = sun->GetTransform().Forward();
         light.Tint = sun->LightColor * Mathf::Max(sun->Intensity, 0.0f);
         light.ShadowStrength = sun->Shadows ? Mathf::Clamp01(sun->ShadowStrength) : 0.0f;
-        break;
     }
     if (direction.SqrLength() == 0.0f) direction = DirectionalLight::DefaultDirection();
     light.TowardLight = -direction.Normalized();
@@ -411,8 +415,7 @@ void Renderer::DrawShadows(const Light& light) {
     glClear(GL_DEPTH_BUFFER_BIT);
     if (light.ShadowStrength <= 0.0f) return;
     glUseProgram(_shadowShader.Id());
-    glUniformMatrix4fv(_shadowShader.Uniform("uLightViewProjection"), 1, GL_FALSE,
-                       light.ViewProjection.M.data());
+    glUniformMatrix4fv(_shadowLightViewProjection, 1, GL_FALSE, light.ViewProjection.M.data());
     // The casters are closed shapes: the faces turned to the light are the nearest ones anyway, so the
     // ones turned away would only be filled to lose the depth test.
     glEnable(GL_CULL_FACE);
@@ -464,17 +467,16 @@ void Renderer::DrawGround(const RenderBatch& batch, size_t first, float groundY,
 void Renderer::DrawScene(const Matrix4& viewProjection, const Light& light, Color ambient, bool transparent,
                          int width, int height) {
     const Vector3 ambientRgb = RgbOf(ambient);
-    for (const ShaderProgram& shader : _sceneShaders) {
-        glUseProgram(shader.Id());
-        glUniformMatrix4fv(shader.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.M.data());
-        glUniformMatrix4fv(shader.Uniform("uLightViewProjection"), 1, GL_FALSE,
-                           light.ViewProjection.M.data());
-        glUniform3f(shader.Uniform("uTowardLight"), light.TowardLight.x, light.TowardLight.y,
-                    light.TowardLight.z);
-        glUniform3f(shader.Uniform("uLightColor"), light.Tint.r, light.Tint.g, light.Tint.b);
-        glUniform3f(shader.Uniform("uAmbient"), ambientRgb.x, ambientRgb.y, ambientRgb.z);
-        glUniform1f(shader.Uniform("uShadowStrength"), light.ShadowStrength);
-        glUniform1f(shader.Uniform("uShadowTexel"), 1.0f / static_cast<float>(_settings.ShadowMapSize));
+    for (size_t variant = 0; variant < _sceneShaders.size(); ++variant) {
+        const SceneUniforms& uniforms = _sceneUniforms[variant];
+        glUseProgram(_sceneShaders[variant].Id());
+        glUniformMatrix4fv(uniforms.ViewProjection, 1, GL_FALSE, viewProjection.M.data());
+        glUniformMatrix4fv(uniforms.LightViewProjection, 1, GL_FALSE, light.ViewProjection.M.data());
+        glUniform3f(uniforms.TowardLight, light.TowardLight.x, light.TowardLight.y, light.TowardLight.z);
+        glUniform3f(uniforms.LightColor, light.Tint.r, light.Tint.g, light.Tint.b);
+        glUniform3f(uniforms.Ambient, ambientRgb.x, ambientRgb.y, ambientRgb.z);
+        glUniform1f(uniforms.ShadowStrength, light.ShadowStrength);
+        glUniform1f(uniforms.ShadowTexel, 1.0f / static_cast<float>(_settings.ShadowMapSize));
     }
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, _shadowTexture);
@@ -519,7 +521,7 @@ void Renderer::DrawInterface(const UiDrawList& interface, int width, int height)
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(_interfaceShader.Id());
-    glUniform2f(_interfaceShader.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+    glUniform2f(_interfaceScreen, static_cast<float>(width), static_cast<float>(height));
     glBindVertexArray(_interfaceArray);
     _interfaceVertices.Upload(interface.Vertices.data(), interface.Vertices.size() * sizeof(UiVertex));
     const GLsizei stride = sizeof(UiVertex);
@@ -570,16 +572,16 @@ void Renderer::Render(World& world, int width, int height, const UiDrawList* int
     Input& input = world.GetInput();
     if (input.ScreenWidth() != width || input.ScreenHeight() != height) input.SetScreenSize(width, height);
 
+    RenderScene& scene = RenderScene::Install(world);
     const RenderEnvironment defaults;
-    const RenderEnvironment* environment = world.FindFirstObjectOfType<RenderEnvironment>();
-    if (environment && !environment->Enabled()) environment = nullptr;
+    const RenderEnvironment* environment = scene.Environment();
     const RenderEnvironment& settings = environment ? *environment : defaults;
 
-    Camera* camera = Camera::Main(world).Get();
+    Camera* camera = scene.MainCamera();
     if (camera) {
         const Transform& eye = camera->GetTransform();
         const Light light =
-            ChooseLight(world, FocusOf(eye, settings.ShadowDistance), settings.ShadowDistance);
+            ChooseLight(scene, FocusOf(eye, settings.ShadowDistance), settings.ShadowDistance);
         const float fieldOfView =
             Mathf::IsFinite(camera->FieldOfView) ? Mathf::Clamp(camera->FieldOfView, 1.0f, 179.0f) : 60.0f;
         const float nearClip =
@@ -588,7 +590,7 @@ void Renderer::Render(World& world, int width, int height, const UiDrawList* int
             Matrix4::Perspective(fieldOfView, static_cast<float>(width) / static_cast<float>(height),
                                  nearClip, FAR_CLIP) *
             Matrix4::View(eye.Position(), eye.Rotation());
-        _queue.Collect(world);
+        _queue.Collect(scene);
         const ViewFrustum shadowBox(light.ViewProjection);
         _queue.Cull(ViewFrustum(viewProjection), light.ShadowStrength > 0.0f ? &shadowBox : nullptr,
                     -light.TowardLight);

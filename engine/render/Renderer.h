@@ -19,6 +19,7 @@
 
 namespace halvorn {
 
+class RenderScene;
 class World;
 struct UiDrawList;
 
@@ -39,7 +40,8 @@ struct RenderStats {
 // Draws a world from its main camera into the current framebuffer: the scene's mesh renderers,
 // particles, lines and trails, instanced by mesh and material, lit by one directional light with one
 // shadow map and ambient light, over the sky colour; then the interface's draw list on top. Needs the
-// GL context it was made in to be current.
+// GL context it was made in to be current. What it draws comes from the world's RenderScene, which the
+// first Render adds when the module drawing the world has not.
 class Renderer {
 public:
     // A clear error when the shaders or the shadow target cannot be made on this context.
@@ -74,7 +76,7 @@ private:
     explicit Renderer(const RendererSettings& settings);
     Status Initialise();
     void UploadMeshes();
-    Light ChooseLight(World& world, Vector3 focus, float shadowDistance) const;
+    static Light ChooseLight(RenderScene& scene, Vector3 focus, float shadowDistance);
     void UploadInstances();
     void SortBatches();
     void BindInstances(const GpuMesh& mesh, size_t firstInstance);
@@ -93,7 +95,21 @@ private:
     void DrawInterface(const UiDrawList& interface, int width, int height);
 
     RendererSettings _settings;
+    // Uniform locations, looked up once when the program is linked.
+    struct SceneUniforms {
+        int ViewProjection = -1;
+        int LightViewProjection = -1;
+        int TowardLight = -1;
+        int LightColor = -1;
+        int Ambient = -1;
+        int ShadowStrength = -1;
+        int ShadowTexel = -1;
+    };
+
     std::array<ShaderProgram, 4> _sceneShaders;  // plain, textured; without and with shadows
+    std::array<SceneUniforms, 4> _sceneUniforms;
+    int _shadowLightViewProjection = -1;
+    int _interfaceScreen = -1;
     ShadowFootprints _footprints;
     ShaderProgram _shadowShader;
     ShaderProgram _interfaceShader;

@@ -4,23 +4,23 @@
 
 namespace halvorn {
 
-std::optional<Color> SharedMaterial::GetColor(const std::string& name) const {
-    if (auto written = Properties.GetColor(name)) return written;
-    if (name == "_BaseColor") return BaseColor;
-    if (name == "_EmissionColor") return EmissionColor;
+std::optional<Color> SharedMaterial::GetColor(MaterialProperty property) const {
+    if (auto written = Properties.GetColor(property)) return written;
+    if (property == MaterialProperty::BaseColor) return BaseColor;
+    if (property == MaterialProperty::EmissionColor) return EmissionColor;
     return std::nullopt;
 }
 
-std::optional<std::string> SharedMaterial::GetTexture(const std::string& name) const {
-    if (auto written = Properties.GetTexture(name)) return written;
-    if (name == "_BaseMap" && !BaseMap.empty()) return BaseMap;
-    if (name == "_AlphaMap" && !AlphaMap.empty()) return AlphaMap;
-    return std::nullopt;
+const std::string* SharedMaterial::GetTexture(MaterialProperty property) const {
+    if (const std::string* written = Properties.GetTexture(property)) return written;
+    if (property == MaterialProperty::BaseMap && !BaseMap.empty()) return &BaseMap;
+    if (property == MaterialProperty::AlphaMap && !AlphaMap.empty()) return &AlphaMap;
+    return nullptr;
 }
 
-std::optional<Vector2> SharedMaterial::GetVector(const std::string& name) const {
-    if (auto written = Properties.GetVector(name)) return written;
-    if (name == "_BaseTiling") return Tiling;
+std::optional<Vector2> SharedMaterial::GetVector(MaterialProperty property) const {
+    if (auto written = Properties.GetVector(property)) return written;
+    if (property == MaterialProperty::BaseTiling) return Tiling;
     return std::nullopt;
 }
 

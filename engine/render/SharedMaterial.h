@@ -26,10 +26,11 @@ public:
 
     MaterialProperties Properties;
 
-    // A property by the name the game uses: a run-time write, else the asset's own value.
-    std::optional<Color> GetColor(const std::string& name) const;
-    std::optional<std::string> GetTexture(const std::string& name) const;
-    std::optional<Vector2> GetVector(const std::string& name) const;
+    // A property: a run-time write, else the asset's own value.
+    std::optional<Color> GetColor(MaterialProperty property) const;
+    // Null for none.
+    const std::string* GetTexture(MaterialProperty property) const;
+    std::optional<Vector2> GetVector(MaterialProperty property) const;
 
     static void Reflect(TypeBuilder<SharedMaterial>& builder);
 };

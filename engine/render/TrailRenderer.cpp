@@ -3,10 +3,20 @@
 #include <algorithm>
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/RenderScene.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 namespace halvorn {
+
+void TrailRenderer::OnEnable() {
+    _points.clear();
+    _renderSlot.Join(*this);
+}
+
+void TrailRenderer::OnDisable() {
+    _renderSlot.Leave();
+}
 
 void TrailRenderer::OnLateUpdate() {
     const float dt = GetWorld().GetTime().DeltaTime();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/render/RenderSlot.h"
 #include "engine/scene/Component.h"
 
 namespace halvorn {
@@ -35,13 +36,16 @@ public:
     const std::vector<Point>& Points() const { return _points; }
     Color ColorAt(const Point& point) const;
 
-    void OnEnable() override { _points.clear(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void OnLateUpdate() override;
 
     static void Reflect(TypeBuilder<TrailRenderer>& builder);
 
 private:
+    friend class RenderScene;
     std::vector<Point> _points;
+    RenderSlot _renderSlot;
 };
 
 }  // namespace halvorn
