@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -125,10 +126,11 @@ bool PhysicsScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0
     if (!IsTriggerTag(*first) && !IsTriggerTag(*second) && !IsDynamic(first->Body) &&
         !IsDynamic(second->Body))
         return false;
-    const uint32_t firstLayers = LayersOf(*first);
     const uint32_t secondLayers = LayersOf(*second);
-    for (int layer = 0; layer < LAYER_COUNT; ++layer) {
-        if ((firstLayers & LayerBit(layer)) && (Settings->Layers.Row(layer) & secondLayers)) return true;
+    // Over the first side's own layers only: the library asks this for every new overlap of two boxes,
+    // all the time in a crowd of bodies whose layers never meet.
+    for (uint32_t layers = LayersOf(*first); layers != 0; layers &= layers - 1) {
+        if (Settings->Layers.Row(std::countr_zero(layers)) & secondLayers) return true;
     }
     return false;
 }
