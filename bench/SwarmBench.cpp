@@ -6,8 +6,9 @@
 namespace halvorn {
 namespace {
 
-// One step of the swarm scenario per iteration, from its set-up on: the paths of the first request
-// and the walk to the turrets are in the figure as they are in the program's.
+// One step of the swarm scenario per iteration, from its set-up on, for as many steps as the program is
+// timed over (30 s of the fight): the first paths, the walk in and the crowds round the targets weigh
+// in the figure as they do in the program's.
 void BM_Swarm(benchmark::State& state) {
     Log::SetSilenced(true);
     swarm::SwarmScenario scenario(static_cast<int>(state.range(0)));
@@ -19,7 +20,7 @@ void BM_Swarm(benchmark::State& state) {
     state.counters["kills"] = static_cast<double>(scenario.Kills());
     state.counters["shots"] = static_cast<double>(scenario.Shots());
 }
-BENCHMARK(BM_Swarm)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Swarm)->Arg(300)->Arg(1000)->Iterations(1500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace halvorn
