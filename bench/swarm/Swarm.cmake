@@ -1,5 +1,5 @@
-#The swarm scenario : a library of game - style components over the engine, its timing program and its
-#benchmark and tests.
+# The swarm scenario: a library of game-style components over the engine, its timing program and its
+# benchmark and tests.
 file(GLOB HALVORN_SWARM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/swarm/*.cpp)
 list(REMOVE_ITEM HALVORN_SWARM_SOURCES ${CMAKE_SOURCE_DIR}/bench/swarm/main.cpp)
 add_library(halvorn_swarm STATIC ${HALVORN_SWARM_SOURCES})
