@@ -43,8 +43,9 @@ inline constexpr float EDGE = 55.0f;
 inline constexpr float PROJECTILE_SPEED = 30.0f;
 inline constexpr float PROJECTILE_LIFE = 1.0f;
 
-// Agents touch the walls and obstacles only: they neither fall nor climb here (their height is held),
-// so the floor would add a contact per agent and nothing else, and the fight asks nothing of crowding.
+// Agents meet the walls and obstacles only: their height is held (they neither fall nor climb here), so
+// the floor would only add a contact per agent; they slide along the level, and neither push one another
+// nor the targets, which they only sense.
 inline constexpr int LEVEL_LAYER = 1;
 inline constexpr int FLOOR_LAYER = 2;
 inline constexpr int AGENT_LAYER = 3;
