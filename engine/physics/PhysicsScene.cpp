@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -29,8 +30,10 @@ uint32_t LayerBit(int layer) {
     return 1u << Mathf::PositiveModulo(layer, LAYER_COUNT);
 }
 
-uint32_t LayersOf(const ObjectTag& tag) {
-    return tag.Collider ? LayerBit(tag.Collider->Layer) : tag.Body->Layers;
+// An object's broadphase entry carries its layers as its filter group. The mask lets everything
+// through, so that the library's own uses of the pair (its sweeps for fast bodies) are as before.
+int BroadphaseGroup(uint32_t layers) {
+    return static_cast<int>(layers);
 }
 
 bool IsDynamic(const BodyProxy* body) {
@@ -117,20 +120,22 @@ btTransform ShapePose(const ColliderShape& shape) {
 
 bool PhysicsScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
                                                        btBroadphaseProxy* proxy1) const {
+    // The library asks this for every new overlap of two boxes, all the time in a crowd of bodies whose
+    // layers never meet: the layers ride in the entries themselves (see BroadphaseGroup), so that those
+    // pairs are turned down before their objects are reached.
+    const auto secondLayers = static_cast<uint32_t>(proxy1->m_collisionFilterGroup);
+    bool layersMeet = false;
+    for (auto layers = static_cast<uint32_t>(proxy0->m_collisionFilterGroup); layers != 0 && !layersMeet;
+         layers &= layers - 1) {
+        layersMeet = (Settings->Layers.Row(std::countr_zero(layers)) & secondLayers) != 0;
+    }
+    if (!layersMeet) return false;
     const ObjectTag* first = TagOf(proxy0);
     const ObjectTag* second = TagOf(proxy1);
     if (!first || !second) return false;
     if (!first->Body && !second->Body) return false;
     if (first->Body == second->Body) return false;
-    if (!IsTriggerTag(*first) && !IsTriggerTag(*second) && !IsDynamic(first->Body) &&
-        !IsDynamic(second->Body))
-        return false;
-    const uint32_t firstLayers = LayersOf(*first);
-    const uint32_t secondLayers = LayersOf(*second);
-    for (int layer = 0; layer < LAYER_COUNT; ++layer) {
-        if ((firstLayers & LayerBit(layer)) && (Settings->Layers.Row(layer) & secondLayers)) return true;
-    }
-    return false;
+    return IsTriggerTag(*first) || IsTriggerTag(*second) || IsDynamic(first->Body) || IsDynamic(second->Body);
 }
 
 PhysicsScene::PhysicsScene(const PhysicsSettings& settings)
@@ -286,7 +291,7 @@ void PhysicsScene::AddOwnObject(ColliderProxy& proxy) {
     ApplyMaterial(*object, proxy.Owner);
     // Static colliders sleep, so that their pairs with sleeping bodies cost nothing; riders stay awake.
     object->forceActivationState(proxy.Body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-    _dynamics.addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter,
+    _dynamics.addCollisionObject(object.get(), BroadphaseGroup(LayerBit(proxy.Layer)),
                                  btBroadphaseProxy::AllFilter);
     proxy.Object = std::move(object);
     if (!proxy.Body) WakeBodiesTouching(*proxy.Object);
@@ -414,7 +419,7 @@ void PhysicsScene::RebuildBody(BodyProxy& proxy, bool keepMotion) {
     body.setAngularVelocity(spin);
     body.setInterpolationLinearVelocity(velocity);
     body.setInterpolationAngularVelocity(spin);
-    _dynamics.addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    _dynamics.addRigidBody(&body, BroadphaseGroup(proxy.Layers), btBroadphaseProxy::AllFilter);
     proxy.InWorld = true;
     const Rigidbody& owner = *proxy.Owner;
     body.setGravity(owner.UseGravity() ? ToBullet(_settings.Gravity) : btVector3(0, 0, 0));
