@@ -43,7 +43,11 @@ struct Game {
     Game(int64_t banknoteValue, const ResourceSo& money, bool cheats) {
         RemoteConfigOverride remote({{"BANKNOTE_VALUE", banknoteValue}});
         LogCapture quiet;  // neither the manager's cheat nor the advert credentials are given here
-        if (cheats) CheatSwitch::Of(world).SetCheatsActive(true);
+#if HALVORN_DEV_FEATURES
+        CheatSwitch::Of(world).SetCheatsActive(cheats);
+#else
+        (void)cheats;  // the store build has no cheats to switch on
+#endif
         world.CreateObject("RemoteManager").AddComponent<RemoteManager>();
         world.CreateObject("AdHandler").AddComponent<AdHandler>();
         GameObject& owner = world.CreateObject("PlayerInventory");
@@ -87,7 +91,7 @@ TEST(TwoWorlds, EachSeesOnlyItsOwnRemoteValuesWalletCheatsSwitchesAndEvents) {
     AdHandler::ShowRewarded(second.world, [&paid] { paid.push_back("second"); });
     second.world.Tick(FRAME);
     first.world.Tick(FRAME);
-    EXPECT_EQ(paid, std::vector<std::string>{"first"});
+    EXPECT_EQ(paid, HALVORN_DEV_FEATURES ? std::vector<std::string>{"first"} : std::vector<std::string>{});
     EXPECT_TRUE(AdHandler::Instance(second.world)->HasPendingReward());
 
     GameObject& door = second.world.CreateObject("ExitDoor");

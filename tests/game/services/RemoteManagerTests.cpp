@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,17 @@ TEST_F(RemoteManagers, EveryKeyIsReadIntoItsOwnValue) {
     for (const BoolKey& key : BOOL_KEYS) EXPECT_EQ(tuning.*key.Property, !key.Default) << key.Key;
     EXPECT_EQ(tuning.PowerUpOrderList, (Order{4, 2}));
     EXPECT_TRUE(log.Entries().empty());
+}
+
+// The developer panel and the log list the table: every publisher's key once, and nothing else.
+TEST_F(RemoteManagers, TheListingHoldsEveryKeyOnce) {
+    std::multiset<std::string> expected{"POWER_UP_ORDER"};
+    for (const FloatKey& key : FLOAT_KEYS) expected.insert(key.Key);
+    for (const IntKey& key : INT_KEYS) expected.insert(key.Key);
+    for (const BoolKey& key : BOOL_KEYS) expected.insert(key.Key);
+    std::multiset<std::string> listed;
+    for (const RemoteTunableEntry& entry : tuning.Entries()) listed.emplace(entry.Key);
+    EXPECT_EQ(listed, expected);
 }
 
 TEST_F(RemoteManagers, TheValuesAreReadOnceAtCreationNotWhenTheConfigurationChangesLater) {
