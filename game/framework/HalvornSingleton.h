@@ -27,18 +27,19 @@ concept NamedSingleton = requires {
 template <class T>
 class HalvornSingleton : public Component {
 public:
-    // The T the world remembers; else the first T in the scene (any others are destroyed, with an error,
-    // since a second manager would split the state it guards); else a new object named after T, carrying a T.
+    // The T the world remembers; else the first T in the scene (any others are destroyed, with an
+    // error, since a second manager would split the state it guards); else a new object named after T,
+    // carrying a T.
     static T& Instance(World& world) {
         static_assert(NamedSingleton<T>,
                       "a singleton type needs static constexpr std::string_view TYPE_NAME");
-        ElectedInstance<HalvornSingleton<T>>& elected = StateOf<ElectedInstance<HalvornSingleton<T>>>(world);
-        if (T* remembered = static_cast<T*>(elected.Live())) return *remembered;
+        ElectedInstance<T>& elected = StateOf<ElectedInstance<T>>(world);
+        if (T* remembered = elected.Live()) return *remembered;
 
         std::vector<T*> found = world.FindObjectsOfType<T>();
         std::erase_if(found, [](T* candidate) { return IsGoing(*candidate); });
         if (!found.empty()) {
-            elected.Instance = found.front()->template Handle<HalvornSingleton<T>>();
+            elected.Instance = found.front()->template Handle<T>();
             for (size_t i = 1; i < found.size(); ++i) world.Destroy(*found[i]);
             if (found.size() > 1) {
                 EditorDebug::LogError(
@@ -50,7 +51,7 @@ public:
 
         GameObject& object = world.CreateObject(std::string(T::TYPE_NAME));
         T& created = object.AddComponent<T>();
-        elected.Instance = created.template Handle<HalvornSingleton<T>>();
+        elected.Instance = created.template Handle<T>();
         return created;
     }
 

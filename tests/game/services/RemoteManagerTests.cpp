@@ -111,7 +111,8 @@ TEST_F(RemoteManagers, WithAnEmptyRemoteConfigurationEveryKeyHasItsDefault) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
-// What the game sees before the first manager reads; three of these differ from the read defaults.
+// What the game sees before the first manager reads; the table names the few that differ from the read
+// defaults.
 TEST_F(RemoteManagers, BeforeTheFirstReadTheInitialValuesHold) {
     EXPECT_EQ(tuning.UnlockableAreaGemCostMultiplier, 1.0f);
     EXPECT_FALSE(tuning.IsDungeonsActive);
