@@ -44,11 +44,11 @@ GameSession::GameSession(const GameSessionOptions& options)
     RegisterGameTypes(_registry);
     ContentReport report;
     _settings = LoadProjectSettings(_content, _registry, report);
-    AdHandler::SetServiceSettings(_settings.Services);
 
     _world = std::make_unique<World>(WorldSettings{.Seed = options.Seed,
                                                    .FixedDeltaTime = _settings.FixedStep,
                                                    .MaximumDeltaTime = _settings.MaximumDeltaTime});
+    AdHandler::SetServiceSettings(*_world, _settings.Services);
     _world->SetSaveStore(SaveStore::OpenInDirectory(options.SaveDirectory));
     _world->AddModule<PhysicsWorld>(*_world, PhysicsSettingsOf(_settings));
     _world->AddModule<NavModule>(*_world);

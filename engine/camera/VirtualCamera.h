@@ -49,7 +49,9 @@ public:
     // Grows with every enable of any virtual camera; breaks priority ties.
     uint64_t ActivationOrder() const { return _activationOrder; }
     // Changes whenever any virtual camera is enabled or disabled, so that a main camera knows when to
-    // look for them again.
+    // look for them again. Process-wide and only ever growing: a change in another world costs a main
+    // camera one needless look among its own world's cameras, and the activation orders it hands out
+    // stay in enabling order within each world, which is all a priority tie asks.
     static uint64_t ChangeCount() { return _changeCount; }
 
     void OnEnable() override;

@@ -25,8 +25,11 @@ struct HandleSlot {
 }  // namespace detail
 
 // One process-wide table of liveness slots. Handles check it instead of trusting a pointer, so a handle
-// to something destroyed reads as none even after the world that made it is gone. Single-threaded by
-// design: everything in the game runs on the main thread.
+// to something destroyed reads as none even after the world that made it is gone: that is why it cannot
+// live in a world, and why every handle stays a bare id rather than carrying its world. Two worlds stay
+// apart because a slot belongs to one object at a time and its generation changes when it is freed, so
+// no handle of one world can ever read as alive for an object of another. Single-threaded by design:
+// everything in the game runs on the main thread.
 //
 // A slot also carries a lease number. Pooled instances are never freed, but returning one to its pool
 // ends its current lease, so handles taken for that use read as none while the instance itself lives on.

@@ -9,11 +9,6 @@ namespace halvorn {
 
 namespace {
 
-std::vector<std::function<void()>>& ClassStateResets() {
-    static std::vector<std::function<void()>> resets;
-    return resets;
-}
-
 // Depth-first pre-order: the hierarchy order that searches and lifecycle passes use.
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
@@ -22,21 +17,12 @@ void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
 
 }  // namespace
 
-void World::RegisterClassStateReset(std::function<void()> reset) {
-    ClassStateResets().push_back(std::move(reset));
-}
-
-void World::RunClassStateResets() {
-    for (const auto& reset : ClassStateResets()) reset();
-}
-
 World::World(WorldSettings settings)
     : _settings(settings), _random(settings.Seed), _tweens(), _routines(_time), _pool(*this) {
     if (!(_settings.FixedDeltaTime > 0.0f)) _settings.FixedDeltaTime = 0.02f;
     _settings.MaxPhysicsStepsPerFrame = std::max(1, _settings.MaxPhysicsStepsPerFrame);
     _time._fixedDeltaTime = _settings.FixedDeltaTime;
     _tweens.SetSeed(settings.Seed);
-    RunClassStateResets();
     _staging = &CreateObject("[Staging]");
     _staging->_persistent = true;
     _staging->_internal = true;
@@ -53,7 +39,6 @@ World::~World() {
     _routines.StopAll();
     // Tweens are freed by their manager without calling back: what their callbacks hold is gone.
     _modules.clear();
-    RunClassStateResets();
 }
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
@@ -315,7 +300,7 @@ void World::FreeObjects(std::vector<GameObject*>& roots) {
     }
     for (GameObject* node : doomed) {
         node->_freeing = true;
-        for (auto& module : _modules) module->OnObjectFreed(*node);
+        for (size_t i = 0; i < _modules.size(); ++i) _modules[i]->OnObjectFreed(*node);
         _tweens.KillTweensOf(&node->_transform);
         for (const auto& component : node->_components) {
             _tweens.KillTweensOf(component.get());
@@ -446,7 +431,7 @@ void World::RunPhysicsSteps() {
         _time._inPhysicsStep = true;
         _time._deltaTime = step;
         RunHookList<detail::HOOK_PHYSICS_STEP>(_physicsStepList);
-        for (auto& module : _modules) module->SimulatePhysics(step);
+        for (size_t i = 0; i < _modules.size(); ++i) _modules[i]->SimulatePhysics(step);
         _time._inPhysicsStep = false;
         _physicsAccumulator -= step;
         ++steps;
@@ -474,18 +459,20 @@ void World::Tick(float realDeltaSeconds) {
     _input.Sample();
     RunStartPass();
     RunPhysicsSteps();
-    for (auto& module : _modules) module->DeliverResults();
+    // Modules are walked by index here and below: one may be added while they run (the game's state
+    // modules are made on first ask, which a scene loaded at the end of a frame does).
+    for (size_t i = 0; i < _modules.size(); ++i) _modules[i]->DeliverResults();
     RunStartPass();
     RunHookList<detail::HOOK_UPDATE>(_updateList);
     _routines.ResumeDue();
     _tweens.Advance(_time._frameDeltaTime, realDeltaSeconds);
     RunHookList<detail::HOOK_LATE_UPDATE>(_lateUpdateList);
-    for (auto& module : _modules) module->Render();
+    for (size_t i = 0; i < _modules.size(); ++i) _modules[i]->Render();
     _routines.ResumeEndOfFrame();
     FlushDestroys();
     CompactLists();
     CompactRoots();
-    for (auto& module : _modules) module->EndOfFrame();
+    for (size_t i = 0; i < _modules.size(); ++i) _modules[i]->EndOfFrame();
     _inFrame = false;
 }
 

@@ -118,7 +118,7 @@ public:
     void SetSaveStore(std::unique_ptr<SaveStore> store);
 
     // The first module that is an M, or nullptr: how components reach the physics or path module of
-    // their world.
+    // their world. A module may be added at any time, also from inside a module's own pass.
     template <class M>
     M* FindModule() const {
         for (const auto& module : _modules) {
@@ -133,10 +133,6 @@ public:
         _modules.push_back(std::move(module));
         return result;
     }
-
-    // Class-wide state kept by game code (registries, single instances) is reset when a world is made
-    // and when it goes, so that each world, and each test, starts clean.
-    static void RegisterClassStateReset(std::function<void()> reset);
 
     // Objects of the game, not counting the world's and the pool's own containers.
     size_t ObjectCount() const { return _objectCount - _internalCount; }
@@ -171,7 +167,6 @@ private:
     void CompactLists();
     void DestroyEverything();
     void ForEachLiveComponent(const std::function<void(Component&)>& visit);
-    static void RunClassStateResets();
 
     // Reusable lists for the lifecycle passes, which nest (an OnEnable may activate other objects), so
     // that switching objects on and off, as the pool does all the time, allocates nothing. Boxed, so

@@ -48,7 +48,9 @@ public:
     const std::string& Origin() const { return _origin; }
 
     // The configuration of this run. Until SetCurrent is called it is empty, which is what a run without
-    // any remote configuration plays with: the built-in defaults.
+    // any remote configuration plays with: the built-in defaults. Process-wide because it is what the
+    // device was given, once, before any world exists; worlds stay apart because each copies what it
+    // uses into its own tuning when its first remote manager reads, and never looks again.
     static const RemoteConfig& Current();
     // Installs `config` and hands back the one it replaces.
     static RemoteConfig SetCurrent(RemoteConfig config);

@@ -1,24 +1,32 @@
 #pragma once
 
+#include "engine/scene/WorldModule.h"
+#include "game/framework/ICheatSwitch.h"
+
 namespace halvorn {
 
-// The developers' cheat switch: off unless a developer turns it on for a run (a command-line option
-// of a development build, or a test). No remote value, saved value or touch may reach it, so a player
-// can never turn it on, and the store build compiles it out altogether: there it is always off.
-class CheatSwitch {
+class World;
+
+// The developers' cheat switch of one world (`CheatSwitch::Of(world)`): off unless a developer turns it
+// on for a run (a command-line option of a development build, or a test). No remote value, saved value or
+// touch may reach it, so a player can never turn it on, and the store build compiles it out altogether:
+// there it is always off.
+class CheatSwitch : public WorldModule, public ICheatSwitch {
 public:
+    static CheatSwitch& Of(World& world);
+
 #if defined(HALVORN_DEV_FEATURES) && HALVORN_DEV_FEATURES
-    static bool IsCheatsActive() {
+    bool IsCheatsActive() const override {
         return _isCheatsActive;
     }
-    static void SetCheatsActive(bool active) {
+    void SetCheatsActive(bool active) {
         _isCheatsActive = active;
     }
 
 private:
-    inline static bool _isCheatsActive = false;
+    bool _isCheatsActive = false;
 #else
-    static constexpr bool IsCheatsActive() {
+    bool IsCheatsActive() const override {
         return false;
     }
 #endif

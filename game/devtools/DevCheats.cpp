@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/devui/DevCommands.h"
 #include "engine/scene/World.h"
 #include "game/economy/UpgradableSo.h"
 #include "game/economy/resources/InventoryElement.h"
 #include "game/economy/resources/ResourceSo.h"
 #include "game/framework/BoolRef.h"
+#include "game/services/RemoteManager.h"
 #include "game/weapons/WeaponSelector.h"
 
 namespace halvorn {
@@ -43,6 +45,7 @@ DevCheats& DevCheats::AddTo(World& world, DevCommands& commands) {
 DevCheats::DevCheats(World& world, DevCommands& commands) : _world(&world), _commands(&commands) {
     AddSwitches();
     AddWallet();
+    AddRemoteTuning();
 }
 
 void DevCheats::AddSwitches() {
@@ -73,6 +76,25 @@ void DevCheats::AddWallet() {
     });
     _commands->AddButton(std::string(WALLET), "+" + std::to_string(MONEY_GIFT) + " money", [this] {
         if (InventoryElement* wallet = WalletOf(MONEY)) wallet->AddResourceForDebug(MONEY_GIFT);
+    });
+}
+
+void DevCheats::AddRemoteTuning() {
+    RemoteTuning& tuning = RemoteManager::Of(*_world);
+    for (const RemoteTunableEntry& entry : tuning.Entries()) {
+        bool* const* flag = std::get_if<bool*>(&entry.Value);
+        if (flag == nullptr) continue;
+        bool* value = *flag;
+        _commands->AddToggle(
+            std::string(REMOTE), std::string(entry.Key), [value] { return *value; },
+            [value](bool on) { *value = on; });
+    }
+    _commands->AddButton(std::string(REMOTE), std::string(LOG_REMOTE), [&tuning] {
+        for (const RemoteTunableEntry& entry : tuning.Entries()) {
+            Log::Info(std::string(entry.Key) + " = " + RemoteTuning::ValueText(entry) + " (" +
+                          std::string(entry.What) + ")",
+                      "RemoteManager");
+        }
     });
 }
 

@@ -19,12 +19,16 @@ class World;
 // multiplier and the others under data/cheats), filling the wallet, the game speed, and equipping each
 // of the player's weapons. Switches and wallet buttons find their asset or wallet when used, so they
 // survive scene changes; the weapon buttons belong to the player's weapon selector and are registered
-// again for each new one (one look for it every LOOK_INTERVAL frames while there is none).
+// again for each new one (one look for it every LOOK_INTERVAL frames while there is none). The remote
+// tuning of the world is listed from its table: each flag as a switch, and a button that logs every
+// value with what it tunes.
 class DevCheats : public WorldModule {
 public:
     static constexpr std::string_view CHEATS = "Cheats";
     static constexpr std::string_view WALLET = "Wallet";
     static constexpr std::string_view WEAPONS = "Weapons";
+    static constexpr std::string_view REMOTE = "Remote tuning";
+    static constexpr std::string_view LOG_REMOTE = "Log every value";
     // What the wallet buttons set the wallet to, and what the gift adds.
     static constexpr int32_t MONEY_AMOUNT = 150000;
     static constexpr int32_t GEM_AMOUNT = 50000;
@@ -42,6 +46,7 @@ public:
 private:
     void AddSwitches();
     void AddWallet();
+    void AddRemoteTuning();
     void AddWeapons(WeaponSelector& selector);
     InventoryElement* WalletOf(std::string_view resource) const;
 

@@ -38,8 +38,9 @@ void CooldownObject::SetUp() {
     }
     const float price = CooldownObjectData != nullptr ? CooldownObjectData->Cost : 0.0f;
     const bool inMoney = ResourceType != nullptr && ResourceType == MoneyResource;
-    _multipliedCost = PriceWithMultiplier(price, inMoney ? RemoteManager::UnlockableAreaMoneyCostMultiplier
-                                                         : RemoteManager::UnlockableAreaGemCostMultiplier);
+    _multipliedCost =
+        PriceWithMultiplier(price, inMoney ? RemoteManager::Of(GetWorld()).UnlockableAreaMoneyCostMultiplier
+                                           : RemoteManager::Of(GetWorld()).UnlockableAreaGemCostMultiplier);
     UpdateCostUI();
 }
 
@@ -62,7 +63,7 @@ void CooldownObject::Use() {
     if (QuarrowEvent) AnalyticsEvents::CooldownObjectUsed(EventKey(), AnalyticsLevel());
     if (GameObject* visuals = CostVisuals.Get()) visuals->SetActive(false);
     if (BoxCollider* trigger = Collider.Get()) trigger->SetEnabled(false);
-    Haptics::Trigger(HapticTypes::Success);
+    Haptics::Of(GetWorld()).Trigger(HapticTypes::Success);
     OnUse.Invoke();
     _isActivated = true;
     UpdateCostUI();

@@ -10,7 +10,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/framework/EditorDebug.h"
-#include "game/framework/ForgetWithEveryWorld.h"
+#include "game/framework/ElectedInstance.h"
+#include "game/framework/WorldState.h"
 
 namespace halvorn {
 
@@ -26,18 +27,19 @@ concept NamedSingleton = requires {
 template <class T>
 class HalvornSingleton : public Component {
 public:
-    // The remembered T; else the first T in the scene (any others are destroyed, with an error, since a
-    // second manager would split the state it guards); else a new object named after T, carrying a T.
+    // The T the world remembers; else the first T in the scene (any others are destroyed, with an
+    // error, since a second manager would split the state it guards); else a new object named after T,
+    // carrying a T.
     static T& Instance(World& world) {
         static_assert(NamedSingleton<T>,
                       "a singleton type needs static constexpr std::string_view TYPE_NAME");
-        ForgetWithEveryWorld<HalvornSingleton<T>>(_instance);
-        if (T* remembered = Remembered()) return *remembered;
+        ElectedInstance<T>& elected = StateOf<ElectedInstance<T>>(world);
+        if (T* remembered = elected.Live()) return *remembered;
 
         std::vector<T*> found = world.FindObjectsOfType<T>();
         std::erase_if(found, [](T* candidate) { return IsGoing(*candidate); });
         if (!found.empty()) {
-            _instance = found.front()->template Handle<T>();
+            elected.Instance = found.front()->template Handle<T>();
             for (size_t i = 1; i < found.size(); ++i) world.Destroy(*found[i]);
             if (found.size() > 1) {
                 EditorDebug::LogError(
@@ -49,7 +51,7 @@ public:
 
         GameObject& object = world.CreateObject(std::string(T::TYPE_NAME));
         T& created = object.AddComponent<T>();
-        _instance = created.template Handle<T>();
+        elected.Instance = created.template Handle<T>();
         return created;
     }
 
@@ -57,12 +59,6 @@ private:
     static bool IsGoing(const T& candidate) {
         return candidate.IsDestroyed() || candidate.GetGameObject().IsDestroyed();
     }
-    static T* Remembered() {
-        T* remembered = _instance.Get();
-        return remembered != nullptr && !IsGoing(*remembered) ? remembered : nullptr;
-    }
-
-    inline static Ref<T> _instance;
 };
 
 }  // namespace halvorn

@@ -83,7 +83,7 @@ void PlayerHealth::CheckHealthBarActive(int32_t) {
 }
 
 void PlayerHealth::OnTakeDamage(Vector3) {
-    Haptics::Trigger(HapticTypes::MediumImpact);
+    Haptics::Of(GetWorld()).Trigger(HapticTypes::MediumImpact);
 }
 
 void PlayerHealth::OnDied(float force, Vector3 direction) {
@@ -107,7 +107,8 @@ void PlayerHealth::OnDied(float force, Vector3 direction) {
 
 void PlayerHealth::UpdateMaxHealth() {
     if (HealthUpgrade == nullptr) return;
-    MaxHealth = static_cast<float>(RemoteManager::PlayerHealthMultiplier * HealthUpgrade->CurrentValue());
+    MaxHealth = static_cast<float>(RemoteManager::Of(GetWorld()).PlayerHealthMultiplier *
+                                   HealthUpgrade->CurrentValue());
     _isSettingMaximum = true;
     SetMaxToHealth();
     _isSettingMaximum = false;

@@ -59,7 +59,8 @@ Vector3 PlayerMovement::MoveDirection() const {
 
 float PlayerMovement::MaxSpeed() const {
     if (MoveSpeedUpg == nullptr) return 0.0f;
-    return RemoteManager::PlayerMovementSpeedMultiplier * static_cast<float>(MoveSpeedUpg->CurrentValue());
+    return RemoteManager::Of(GetWorld()).PlayerMovementSpeedMultiplier *
+           static_cast<float>(MoveSpeedUpg->CurrentValue());
 }
 
 bool PlayerMovement::IsMoving() const {

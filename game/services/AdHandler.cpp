@@ -3,15 +3,26 @@
 #include <utility>
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/WorldModule.h"
 #include "engine/services/AdWrapper.h"
-#include "game/devtools/CheatSwitch.h"
 #include "game/framework/EditorDebug.h"
+#include "game/framework/ICheatSwitch.h"
+#include "game/framework/WorldState.h"
 #include "game/services/AdRevenueReporter.h"
 
 namespace halvorn {
 
-void AdHandler::ShowRewarded(std::function<void()> rewardAction, std::optional<Ref<Component>> requester) {
-    AdHandler* handler = Instance();
+namespace {
+
+struct AdServiceSettings : WorldModule {
+    ServiceSettings Settings;
+};
+
+}  // namespace
+
+void AdHandler::ShowRewarded(World& world, std::function<void()> rewardAction,
+                             std::optional<Ref<Component>> requester) {
+    AdHandler* handler = Instance(world);
     if (handler == nullptr) {
         EditorDebug::LogWarning("A rewarded video was asked for, but there is no AdHandler");
         return;
@@ -19,15 +30,19 @@ void AdHandler::ShowRewarded(std::function<void()> rewardAction, std::optional<R
     handler->Request(std::move(rewardAction), std::move(requester));
 }
 
-ServiceSettings AdHandler::SetServiceSettings(ServiceSettings settings) {
-    return std::exchange(_serviceSettings, std::move(settings));
+ServiceSettings AdHandler::SetServiceSettings(World& world, ServiceSettings settings) {
+    return std::exchange(StateOf<AdServiceSettings>(world).Settings, std::move(settings));
+}
+
+const ServiceSettings& AdHandler::Settings() const {
+    return StateOf<AdServiceSettings>(GetWorld()).Settings;
 }
 
 void AdHandler::Reflect(TypeBuilder<AdHandler>&) {}
 
 void AdHandler::OnCreate() {
     HalvornSingleton_DontDestroyOnLoad::OnCreate();
-    if (!IsTheInstance() || CheatSwitch::IsCheatsActive()) return;
+    if (!IsTheInstance() || ICheatSwitch::IsCheatsActiveIn(GetWorld())) return;
     StartWrapper();
 }
 
@@ -41,7 +56,7 @@ void AdHandler::OnDestroy() {
 
 void AdHandler::StartWrapper() {
     // The messages name the missing setting only: the values are credentials.
-    AdConfiguration configuration = AdConfiguration::FromSettings(_serviceSettings);
+    AdConfiguration configuration = AdConfiguration::FromSettings(Settings());
     if (configuration.SdkKey.empty() || configuration.RewardedAdUnitIds.empty()) {
         EditorDebug::LogWarning(
             configuration.SdkKey.empty()
@@ -60,7 +75,7 @@ void AdHandler::StartWrapper() {
 void AdHandler::Request(std::function<void()> rewardAction, std::optional<Ref<Component>> requester) {
     _currentReward = std::move(rewardAction);
     _currentRequester = std::move(requester);
-    if (CheatSwitch::IsCheatsActive()) {
+    if (ICheatSwitch::IsCheatsActiveIn(GetWorld())) {
         PayReward();
         return;
     }
@@ -76,7 +91,7 @@ void AdHandler::OnRewardedResult(RewardedAdResult result) {
 }
 
 void AdHandler::OnRevenuePaid(const AdRevenuePaid& paid) {
-    AdRevenueReporter::Report(paid, _serviceSettings.PlatformName);
+    AdRevenueReporter::Report(paid, Settings().PlatformName);
 }
 
 void AdHandler::PayReward() {

@@ -14,11 +14,13 @@ template <class T>
 class TypeBuilder;
 
 class AdWrapper;
+class World;
 struct AdRevenuePaid;
 enum class RewardedAdResult : int32_t;
 
 // The single entry for rewarded videos, living across scene loads. The first handler of a world starts
-// the ad wrapper installed at that moment (unless the cheats are on) and uses it for the whole run.
+// the ad wrapper installed at that moment (unless the world's cheats are on) and uses it for the whole
+// run.
 //
 // A request keeps its reward pending; a newer request replaces it. A finished video pays the pending
 // reward, and so does one that failed to play (the player asked and waited); a skipped one pays
@@ -30,12 +32,12 @@ enum class RewardedAdResult : int32_t;
 // reward skipped once it is gone; one that does not must check that itself.
 class AdHandler : public HalvornSingleton_DontDestroyOnLoad<AdHandler> {
 public:
-    static void ShowRewarded(std::function<void()> rewardAction,
+    static void ShowRewarded(World& world, std::function<void()> rewardAction,
                              std::optional<Ref<Component>> requester = std::nullopt);
 
-    // The credentials and names of the outside services, from the project settings. The app sets them
-    // once, before the first scene; hands back the ones replaced.
-    static ServiceSettings SetServiceSettings(ServiceSettings settings);
+    // The credentials and names of the outside services of `world`, from the project settings. The app
+    // sets them once, before the first scene; hands back the ones replaced.
+    static ServiceSettings SetServiceSettings(World& world, ServiceSettings settings);
 
     bool IsSdkInitialized() const { return _isSdkInitialized; }
     bool HasPendingReward() const { return static_cast<bool>(_currentReward); }
@@ -53,7 +55,7 @@ private:
     void OnRevenuePaid(const AdRevenuePaid& paid);
     void PayReward();
 
-    inline static ServiceSettings _serviceSettings;
+    const ServiceSettings& Settings() const;
 
     AdWrapper* _wrapper = nullptr;
     bool _isSdkInitialized = false;

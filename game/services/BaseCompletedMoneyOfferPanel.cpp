@@ -8,8 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "game/economy/stacks/StackArea.h"
 #include "game/framework/EditorDebug.h"
+#include "game/framework/ICountedStack.h"
 #include "game/framework/IntRef.h"
 #include "game/framework/TransformRef.h"
 #include "game/services/RemoteManager.h"
@@ -25,11 +25,11 @@ void BaseCompletedMoneyOfferPanel::OnEnable() {
                                 &GetGameObject());
     }
     const Transform* node = PlayerMoneyStackArea != nullptr ? PlayerMoneyStackArea->Value() : nullptr;
-    StackArea* stack = node != nullptr ? node->GetGameObject().GetComponent<StackArea>() : nullptr;
+    ICountedStack* stack = node != nullptr ? node->GetGameObject().GetComponent<ICountedStack>() : nullptr;
     if (stack != nullptr) {
-        stack->OnStackAdded.Subscribe(this, &BaseCompletedMoneyOfferPanel::UpdateText);
-        stack->OnStackRemoved.Subscribe(this, &BaseCompletedMoneyOfferPanel::UpdateText);
-        _stackArea = stack->Handle<StackArea>();
+        stack->ItemAdded().Subscribe(this, &BaseCompletedMoneyOfferPanel::UpdateText);
+        stack->ItemRemoved().Subscribe(this, &BaseCompletedMoneyOfferPanel::UpdateText);
+        _stack = dynamic_cast<Component&>(*stack).Handle<ICountedStack>();
     } else {
         EditorDebug::LogWarning(
             "BaseCompletedMoneyOfferPanel found no stack area through PlayerMoneyStackArea",
@@ -43,20 +43,21 @@ void BaseCompletedMoneyOfferPanel::OnDisable() {
         _listeningToGround->OnValueChanged.Unsubscribe(this, &BaseCompletedMoneyOfferPanel::UpdateText);
         _listeningToGround = nullptr;
     }
-    if (StackArea* stack = _stackArea.Get()) {
-        stack->OnStackAdded.Unsubscribe(this, &BaseCompletedMoneyOfferPanel::UpdateText);
-        stack->OnStackRemoved.Unsubscribe(this, &BaseCompletedMoneyOfferPanel::UpdateText);
+    if (ICountedStack* stack = _stack.Get()) {
+        stack->ItemAdded().Unsubscribe(this, &BaseCompletedMoneyOfferPanel::UpdateText);
+        stack->ItemRemoved().Unsubscribe(this, &BaseCompletedMoneyOfferPanel::UpdateText);
     }
-    _stackArea = Ref<StackArea>();
+    _stack = Ref<ICountedStack>();
 }
 
 void BaseCompletedMoneyOfferPanel::UpdateText() {
     RichTextLabel* label = MoneyAmountText.Get();
     if (label == nullptr) return;
     const int64_t onTheGround = MoneyCountOnTheGround != nullptr ? MoneyCountOnTheGround->Value() : 0;
-    const StackArea* stack = _stackArea.Get();
-    const int64_t inTheStack = stack != nullptr ? stack->CountInStack : 0;
-    label->SetText("+" + FormatInt((onTheGround + inTheStack) * RemoteManager::BanknoteValue) + "<sprite=0>");
+    const ICountedStack* stack = _stack.Get();
+    const int64_t inTheStack = stack != nullptr ? stack->ItemsInStack() : 0;
+    label->SetText("+" + FormatInt((onTheGround + inTheStack) * RemoteManager::Of(GetWorld()).BanknoteValue) +
+                   "<sprite=0>");
 }
 
 void BaseCompletedMoneyOfferPanel::Reflect(TypeBuilder<BaseCompletedMoneyOfferPanel>& builder) {

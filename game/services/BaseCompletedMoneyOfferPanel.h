@@ -10,7 +10,7 @@ class TypeBuilder;
 
 class IntRef;
 class RichTextLabel;
-class StackArea;
+class ICountedStack;
 class TransformRef;
 
 // The offer, once a base is completed, to collect with a rewarded video all the money still lying
@@ -32,7 +32,7 @@ public:
 
 private:
     IntRef* _listeningToGround = nullptr;
-    Ref<StackArea> _stackArea;
+    Ref<ICountedStack> _stack;
 };
 
 }  // namespace halvorn

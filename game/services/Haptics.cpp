@@ -1,22 +1,16 @@
 #include "game/services/Haptics.h"
 
-#include "engine/scene/World.h"
+#include "game/framework/WorldState.h"
 #include "game/services/RemoteManager.h"
 
 namespace halvorn {
 
-namespace {
-
-// A world must not inherit the switch an earlier one left off.
-[[maybe_unused]] const bool SWITCH_RESET_REGISTERED = [] {
-    World::RegisterClassStateReset([] { Haptics::SetEnabled(true); });
-    return true;
-}();
-
-}  // namespace
+Haptics& Haptics::Of(World& world) {
+    return StateOf<Haptics>(world);
+}
 
 void Haptics::Trigger(HapticTypes kind) {
-    if (!_isEnabled || !RemoteManager::IsHapticsActive) return;
+    if (!_isEnabled || !RemoteManager::Of(*_world).IsHapticsActive) return;
     Haptic::Get().Play(kind);
 }
 

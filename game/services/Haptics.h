@@ -1,21 +1,29 @@
 #pragma once
 
+#include "engine/scene/WorldModule.h"
 #include "engine/services/HapticDevice.h"
 
 namespace halvorn {
 
-// The game's one way to vibrate. The global switch is the player's setting (the haptics settings row
-// sets it from the saved choice); while it is off, or while the remote configuration turns haptics off,
-// nothing plays. Every world starts with the switch on.
-class Haptics {
+class World;
+
+// The game's one way to vibrate, one per world (`Haptics::Of(world)`). The switch is the player's
+// setting (the haptics settings row sets it from the saved choice); while it is off, or while the remote
+// configuration turns haptics off, nothing plays. Every world starts with the switch on.
+class Haptics : public WorldModule {
 public:
-    static void Trigger(HapticTypes kind);
-    static bool IsEnabled() { return _isEnabled; }
-    static void ToggleHaptics() { _isEnabled = !_isEnabled; }
-    static void SetEnabled(bool enabled) { _isEnabled = enabled; }
+    explicit Haptics(World& world) : _world(&world) {}
+
+    static Haptics& Of(World& world);
+
+    void Trigger(HapticTypes kind);
+    bool IsEnabled() const { return _isEnabled; }
+    void ToggleHaptics() { _isEnabled = !_isEnabled; }
+    void SetEnabled(bool enabled) { _isEnabled = enabled; }
 
 private:
-    inline static bool _isEnabled = true;
+    World* _world;
+    bool _isEnabled = true;
 };
 
 }  // namespace halvorn

@@ -35,6 +35,7 @@ void RewardedAdButton::Clicked() {
     if (QuarrowEvent) AnalyticsEvents::RewardedTapped(EventText, LevelIndex());
     Ref<RewardedAdButton> self = Handle<RewardedAdButton>();
     AdHandler::ShowRewarded(
+        GetWorld(),
         [self] {
             if (RewardedAdButton* button = self.Get()) button->Rewarded();
         },

@@ -25,7 +25,7 @@ void PlayerWeapon::OnCreate() {
 
 void PlayerWeapon::OnEnable() {
     if (WeaponData == nullptr) return;
-    WeaponData->UpdateWeaponData();
+    WeaponData->UpdateWeaponData(GetWorld());
     // The track is remembered, so that a track swapped while enabled is still the one left on disable.
     _subscribedTrack = WeaponData->WeaponUpgradable;
     if (_subscribedTrack != nullptr)
@@ -45,7 +45,7 @@ void PlayerWeapon::OnUpdate() {
 }
 
 void PlayerWeapon::OnUpgraded() {
-    if (WeaponData != nullptr) WeaponData->UpdateWeaponData();
+    if (WeaponData != nullptr) WeaponData->UpdateWeaponData(GetWorld());
 }
 
 }  // namespace halvorn

@@ -28,9 +28,9 @@ void WeaponSo::Reflect(TypeBuilder<WeaponSo>& builder) {
         .Field("HitLayers", &WeaponSo::HitLayers);
 }
 
-void WeaponSo::UpdateWeaponData() {
+void WeaponSo::UpdateWeaponData(World& world) {
     if (WeaponUpgradable == nullptr) return;
-    const double multiplier = static_cast<double>(RemoteManager::PlayerDamageMultiplier);
+    const double multiplier = static_cast<double>(RemoteManager::Of(world).PlayerDamageMultiplier);
     Damage = Mathf::DoubleToIntSaturating(WeaponUpgradable->CurrentValue() * multiplier);
 }
 

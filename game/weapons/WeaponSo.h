@@ -12,6 +12,7 @@ class TypeBuilder;
 class AnimatorController;
 class ObjectTemplate;
 class UpgradableSo;
+class World;
 
 // The numbers of one weapon. A player weapon reads FireRate as shots per minute, a soldier's gun as
 // seconds between shots, so one asset is never shared between the two kinds of reader.
@@ -42,9 +43,9 @@ public:
 
     static void Reflect(TypeBuilder<WeaponSo>& builder);
 
-    // Damage = the track's current value times the player's damage factor, truncated toward zero and held
-    // inside the int range, so the developer cheat's factor cannot overflow it.
-    void UpdateWeaponData();
+    // Damage = the track's current value times the player's damage factor in `world`, truncated toward zero
+    // and held inside the int range, so the developer cheat's factor cannot overflow it.
+    void UpdateWeaponData(World& world);
     // Whether FireRate gives a weapon that can shoot at all.
     bool CanFire() const { return FireRate > 0.0f; }
     // Seconds between shots for a player weapon; infinite for a weapon that cannot fire, so no timer ever

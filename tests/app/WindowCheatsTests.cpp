@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/devui/DevCommands.h"
 #include "game/devtools/DevCheats.h"
 #include "game/economy/resources/InventoryElement.h"
 #include "game/economy/resources/ResourceSo.h"
 #include "game/framework/BoolRef.h"
+#include "game/services/RemoteManager.h"
 #include "tests/game/weapons/PlayerWeaponsScene.h"
 
 namespace halvorn {
@@ -86,6 +88,27 @@ TEST_F(WindowCheats, TheSwitchesTurnTheContentsCheatValuesOnAndOff) {
     ASSERT_TRUE(commands->SetValue(DevCheats::CHEATS, "Game speed", 3.0f));
     EXPECT_EQ(world->GetTime().TimeScale(), 3.0f);
     world->GetTime().SetTimeScale(1.0f);
+}
+
+TEST_F(WindowCheats, TheRemoteTuningIsListedFromItsTableAndItsFlagsSwitchTheWorldsValues) {
+    const std::vector<std::string> listed = LabelsOf(DevCheats::REMOTE);
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed.back(), DevCheats::LOG_REMOTE);
+    EXPECT_EQ(listed.size(), 12u);  // the eleven flags and the log button
+    RemoteTuning& tuning = RemoteManager::Of(*world);
+    for (bool on : {false, true}) {
+        ASSERT_TRUE(commands->SetToggle(DevCheats::REMOTE, "IS_DUNGEON_ACTIVE", on));
+        EXPECT_EQ(tuning.IsDungeonsActive, on);
+    }
+
+    tuning.BanknoteValue = 9;
+    tuning.PowerUpOrderList = {3, 1};
+    LogCapture log;
+    ASSERT_TRUE(commands->Press(DevCheats::REMOTE, DevCheats::LOG_REMOTE));
+    EXPECT_EQ(log.Entries().size(), tuning.Entries().size());
+    EXPECT_TRUE(log.Contains("BANKNOTE_VALUE = 9 (the money one banknote is worth)"));
+    EXPECT_TRUE(log.Contains("POWER_UP_ORDER = 3,1 (the order in which the power-ups come)"));
+    EXPECT_TRUE(log.Contains("IS_DUNGEON_ACTIVE = true"));
 }
 
 TEST_F(WindowCheats, TheWalletButtonsFillTheWalletOfTheirResource) {

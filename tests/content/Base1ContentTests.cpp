@@ -59,15 +59,11 @@ protected:
         RegisterGameTypes(registry);
         settings = LoadProjectSettings(source, registry, report);
         // As the game does before any scene: the advert service needs the project's keys.
-        _servicesBefore = AdHandler::SetServiceSettings(settings.Services);
         world.emplace(WorldSettings{.FixedDeltaTime = settings.FixedStep});
+        AdHandler::SetServiceSettings(*world, settings.Services);
         world->AddModule<PhysicsWorld>(*world, PhysicsSettingsOf(settings));
         world->AddModule<NavModule>(*world);
         ContentLoader(*world, registry, &settings).LoadLibrary(source, report);
-    }
-    void TearDown() override {
-        world.reset();
-        AdHandler::SetServiceSettings(_servicesBefore);
     }
 
     void LoadScene(int buildIndex) {
@@ -101,9 +97,6 @@ protected:
         }
         return lines;
     }
-
-private:
-    ServiceSettings _servicesBefore;
 };
 
 TEST_F(Base1Content, TheStartupAndBaseScenesLoadAndRunWithoutAProblem) {

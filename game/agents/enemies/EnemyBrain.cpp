@@ -52,8 +52,10 @@ void EnemyBrain::ResetCache() {
 }
 
 void EnemyBrain::UpdateCurrentValues() {
-    if (Refs.Config == nullptr) return;
-    const int32_t damage = Mathf::FloatToIntSaturating(RemoteManager::EnemyDamageMultiplier *
+    const StateManager* agent = Refs.AI.Get();
+    if (Refs.Config == nullptr || agent == nullptr) return;
+    const RemoteTuning& tuning = RemoteManager::Of(agent->GetWorld());
+    const int32_t damage = Mathf::FloatToIntSaturating(tuning.EnemyDamageMultiplier *
                                                        static_cast<float>(Refs.Config->DamageForLevel(0)));
     if (auto* weapon = Refs.AttackController.Get())
         weapon->Initialize(Refs.TargetLayers, damage, Refs.Config->AttackRadius);
@@ -65,7 +67,7 @@ void EnemyBrain::UpdateCurrentValues() {
     if (Refs.Config->Healths.empty()) return;
     if (EnemyHealth* health = Refs.Health.Get()) {
         health->SetMaxToHealth(Mathf::FloatToIntSaturating(
-            RemoteManager::EnemyHealthMultiplier * static_cast<float>(Refs.Config->HealthForLevel(0))));
+            tuning.EnemyHealthMultiplier * static_cast<float>(Refs.Config->HealthForLevel(0))));
     }
 }
 

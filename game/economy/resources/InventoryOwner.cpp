@@ -6,29 +6,19 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/scene/WorldModule.h"
 #include "game/economy/resources/InventoryElement.h"
+#include "game/framework/WorldState.h"
 
 namespace halvorn {
 
 namespace {
 
-// The registry every lookup searches, and the owner that filled it. Elements are kept by handle, so
-// one whose object is gone reads as none even before it has been forgotten.
-struct InventoryRegistry {
+// The registry every lookup of a world searches, and the owner that filled it. Elements are kept by
+// handle, so one whose object is gone reads as none even before it has been forgotten.
+struct InventoryRegistry : WorldModule {
     Ref<InventoryOwner> Owner;
     std::vector<Ref<InventoryElement>> Elements;
-
-    static InventoryRegistry& Get() {
-        static InventoryRegistry registry = [] {
-            World::RegisterClassStateReset([] {
-                InventoryRegistry& state = Get();
-                state.Owner = Ref<InventoryOwner>();
-                state.Elements.clear();
-            });
-            return InventoryRegistry{};
-        }();
-        return registry;
-    }
 
     bool Contains(const InventoryElement& element) const {
         return std::any_of(Elements.begin(), Elements.end(),
@@ -38,8 +28,8 @@ struct InventoryRegistry {
 
 }  // namespace
 
-InventoryElement* InventoryOwner::GetInventoryElement(const ResourceSo* type) {
-    for (const Ref<InventoryElement>& held : InventoryRegistry::Get().Elements) {
+InventoryElement* InventoryOwner::GetInventoryElement(World& world, const ResourceSo* type) {
+    for (const Ref<InventoryElement>& held : StateOf<InventoryRegistry>(world).Elements) {
         InventoryElement* element = held.Get();
         if (element == nullptr || element->IsDestroyed() || element->GetGameObject().IsDestroyed()) continue;
         if (element->Data == type) return element;
@@ -48,13 +38,14 @@ InventoryElement* InventoryOwner::GetInventoryElement(const ResourceSo* type) {
 }
 
 void InventoryOwner::Forget(const InventoryElement& element) {
-    std::erase_if(InventoryRegistry::Get().Elements, [&element](const Ref<InventoryElement>& held) {
-        return held.RawPointer() == &element || held.Get() == nullptr;
-    });
+    std::erase_if(StateOf<InventoryRegistry>(element.GetWorld()).Elements,
+                  [&element](const Ref<InventoryElement>& held) {
+                      return held.RawPointer() == &element || held.Get() == nullptr;
+                  });
 }
 
 void InventoryOwner::OnCreate() {
-    InventoryRegistry& registry = InventoryRegistry::Get();
+    InventoryRegistry& registry = StateOf<InventoryRegistry>(GetWorld());
     registry.Owner = Handle<InventoryOwner>();
     registry.Elements.clear();
     for (InventoryElement* element : GetGameObject().GetComponentsInChildren<InventoryElement>()) {
@@ -63,7 +54,7 @@ void InventoryOwner::OnCreate() {
 }
 
 void InventoryOwner::Join(InventoryElement& element) {
-    InventoryRegistry& registry = InventoryRegistry::Get();
+    InventoryRegistry& registry = StateOf<InventoryRegistry>(element.GetWorld());
     InventoryOwner* owner = registry.Owner.Get();
     if (owner == nullptr || element.GetGameObject().GetComponentInParent<InventoryOwner>() != owner) return;
     if (!registry.Contains(element)) registry.Elements.push_back(element.Handle<InventoryElement>());

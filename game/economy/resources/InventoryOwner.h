@@ -9,17 +9,18 @@ class TypeBuilder;
 
 class InventoryElement;
 class ResourceSo;
+class World;
 
-// The object whose child elements hold the player's amounts. The registry the lookup searches is shared
-// by the whole game: when an owner is created it becomes the active elements below it (the last owner
-// created wins). An element leaves it when destroyed, so a lookup never returns one of an unloaded
-// scene; every world starts with an empty registry.
+// The object whose child elements hold the player's amounts. The registry the lookup searches is the
+// world's wallet registry: when an owner is created it becomes the active elements below it (the last
+// owner created wins). An element leaves it when destroyed, so a lookup never returns one of an unloaded
+// scene; every world starts with an empty registry of its own.
 class InventoryOwner : public Component {
 public:
     static void Reflect(TypeBuilder<InventoryOwner>& builder);
 
     // The first registered element holding `type`, or nullptr.
-    static InventoryElement* GetInventoryElement(const ResourceSo* type);
+    static InventoryElement* GetInventoryElement(World& world, const ResourceSo* type);
     // Called by an element that goes away.
     static void Forget(const InventoryElement& element);
 

@@ -15,7 +15,7 @@
 namespace halvorn {
 
 void InventoryUiElement::OnStart() {
-    if (InventoryElement* holder = InventoryOwner::GetInventoryElement(ResourceData)) {
+    if (InventoryElement* holder = InventoryOwner::GetInventoryElement(GetWorld(), ResourceData)) {
         _resourceHolder = holder->Handle<InventoryElement>();
     } else {
         Log::Warning("No inventory element holds " +

@@ -12,7 +12,7 @@
 namespace halvorn {
 
 void MoneyCollectibleSpawner::SpawnResource() {
-    const IntRef* lying = SpawnedItemCounters::Of(ResourceToSpawn);
+    const IntRef* lying = SpawnedItemCounters::Of(GetWorld()).Find(ResourceToSpawn);
     if (lying != nullptr && lying->Value() >= MAX_SPAWN_MONEY_COUNT) return;
     SpawnItems(CountToSpawn(), OnBossDeathEvent);
 }

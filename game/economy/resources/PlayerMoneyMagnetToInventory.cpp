@@ -6,7 +6,7 @@
 namespace halvorn {
 
 int32_t PlayerMoneyMagnetToInventory::GetResourceValue(const ResourceSo*) const {
-    return RemoteManager::BanknoteValue;
+    return RemoteManager::Of(GetWorld()).BanknoteValue;
 }
 
 void PlayerMoneyMagnetToInventory::Reflect(TypeBuilder<PlayerMoneyMagnetToInventory>& builder) {

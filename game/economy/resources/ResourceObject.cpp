@@ -31,7 +31,7 @@ void ResourceObject::OnCreate() {
     if (CheckTotalSpawnCount && TotalSpawnedCount != nullptr) {
         for (const Transform* node = &GetTransform(); node != nullptr; node = node->Parent()) {
             if (const ObjectTemplate* source = node->GetGameObject().SourceTemplate()) {
-                SpawnedItemCounters::Remember(*source, *TotalSpawnedCount);
+                SpawnedItemCounters::Of(GetWorld()).Remember(*source, *TotalSpawnedCount);
                 break;
             }
         }

@@ -66,7 +66,7 @@ void PlayerGemStackTaker::OnTriggerEnter(Collider& other) {
     _currentArea = area->Handle<GemDeliveryArea>();
     StartProcessing();
     if (area->CountInStack >= 1) {
-        Haptics::Trigger(HapticTypes::Success);
+        Haptics::Of(GetWorld()).Trigger(HapticTypes::Success);
         AnalyticsEvents::PlayerCollectGem(CurrentBaseIndex != nullptr ? CurrentBaseIndex->Value() : 0);
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/scene/Component.h"
+#include "game/framework/ICountedStack.h"
 
 namespace halvorn {
 
@@ -19,7 +20,7 @@ class StackCapacityProvider;
 // turret's bullet box, a gem pile. An item joins at the first free slot and leaves from the top; the item
 // in slot i is a child of Points[i]. The capacity comes from the provider (-999 without one: always
 // full). A stack is also full once every slot is taken, whatever the provider says.
-class StackArea : public Component {
+class StackArea : public Component, public ICountedStack {
 public:
     static constexpr int32_t NO_PROVIDER_CAPACITY = -999;
 
@@ -30,6 +31,10 @@ public:
     Ref<StackCapacityProvider> CapacityProvider;
 
     static void Reflect(TypeBuilder<StackArea>& builder);
+
+    int32_t ItemsInStack() const override { return CountInStack; }
+    Event<>& ItemAdded() override { return OnStackAdded; }
+    Event<>& ItemRemoved() override { return OnStackRemoved; }
 
     int32_t Capacity() const;
     int32_t EmptySpace() const;

@@ -22,7 +22,7 @@ void StackToInventoryTransfer::OnStart() {
 InventoryElement* StackToInventoryTransfer::FindInventory() {
     // Looked up again while missing: the inventory may come with a scene loaded after this one.
     if (_inventoryController.Get() == nullptr) {
-        InventoryElement* found = InventoryOwner::GetInventoryElement(ResourceData);
+        InventoryElement* found = InventoryOwner::GetInventoryElement(GetWorld(), ResourceData);
         _inventoryController = found != nullptr ? found->Handle<InventoryElement>() : Ref<InventoryElement>();
     }
     return _inventoryController.Get();

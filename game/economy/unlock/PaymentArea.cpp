@@ -110,7 +110,7 @@ void PaymentArea::OnUpdate() {
 }
 
 void PaymentArea::AdvanceRewardedCountdown(float deltaTime) {
-    const float activationTime = RemoteManager::RewardedAreaActivationTime;
+    const float activationTime = RemoteManager::Of(GetWorld()).RewardedAreaActivationTime;
     _rewardedProcessElapsedTime += deltaTime;
     SetProgress(activationTime > 0.0f ? _rewardedProcessElapsedTime / activationTime : 1.0f);
     if (_rewardedProcessElapsedTime < activationTime) return;
@@ -122,7 +122,7 @@ void PaymentArea::AdvanceRewardedCountdown(float deltaTime) {
 }
 
 void PaymentArea::AdvanceNoMoneyCountdown(float deltaTime) {
-    const float activationTime = RemoteManager::RewardedAreaActivationTime;
+    const float activationTime = RemoteManager::Of(GetWorld()).RewardedAreaActivationTime;
     ShowProgressBar(true);
     _elapseRewardNoMoneyTime += deltaTime;
     SetProgress(activationTime > 0.0f ? _elapseRewardNoMoneyTime / activationTime : 1.0f);
@@ -208,7 +208,7 @@ void PaymentArea::CheckIfBought() {
 
 void PaymentArea::ShowAdvert() {
     if (QuarrowEvent) AnalyticsEvents::RewardedForArea(AdvertEventKey(), AnalyticsLevel());
-    AdHandler::ShowRewarded([self = Handle<PaymentArea>()] {
+    AdHandler::ShowRewarded(GetWorld(), [self = Handle<PaymentArea>()] {
         PaymentArea* area = self.Get();
         if (area != nullptr && !area->IsDestroyed()) area->OnAdvertGranted();
     });
@@ -235,7 +235,8 @@ InventoryElement* PaymentArea::Wallet() {
     // A wallet that went away took our subscription with it.
     _playerInventoryListening = false;
     const ResourceSo* currency = Currency();
-    InventoryElement* wallet = currency != nullptr ? InventoryOwner::GetInventoryElement(currency) : nullptr;
+    InventoryElement* wallet =
+        currency != nullptr ? InventoryOwner::GetInventoryElement(GetWorld(), currency) : nullptr;
     if (wallet == nullptr) return nullptr;
     _inventoryElementData = wallet->Handle<InventoryElement>();
     if (_shouldListenToWallet) {

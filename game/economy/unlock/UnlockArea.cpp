@@ -33,7 +33,7 @@ void UnlockArea::OnCreate() {
         return;
     }
     if (PayType != UnlockAreaPayType::PayCost && GetValueOnRemote) {
-        RewardedCount = RemoteManager::BossAreaRewardedCount;
+        RewardedCount = RemoteManager::Of(GetWorld()).BossAreaRewardedCount;
     }
     Data->Load(GetWorld().Save());
     Load();
@@ -41,14 +41,16 @@ void UnlockArea::OnCreate() {
 
 void UnlockArea::SetUp() {
     if (Data == nullptr) return;
-    if (IsUnlockableForWorker && !RemoteManager::OnUnlockShowRewardForWorker)
+    if (IsUnlockableForWorker && !RemoteManager::Of(GetWorld()).OnUnlockShowRewardForWorker)
         PayType = UnlockAreaPayType::PayCost;
     const ResourceSo* currency = Data->ResourceType;
     const auto price = static_cast<float>(Data->UnlockCost);
     if (currency != nullptr && currency == MoneyResource) {
-        _multipliedCost = PriceWithMultiplier(price, RemoteManager::UnlockableAreaMoneyCostMultiplier);
+        _multipliedCost =
+            PriceWithMultiplier(price, RemoteManager::Of(GetWorld()).UnlockableAreaMoneyCostMultiplier);
     } else if (currency != nullptr && currency == GemResource) {
-        _multipliedCost = PriceWithMultiplier(price, RemoteManager::UnlockableAreaGemCostMultiplier);
+        _multipliedCost =
+            PriceWithMultiplier(price, RemoteManager::Of(GetWorld()).UnlockableAreaGemCostMultiplier);
     } else {
         Log::Warning("UnlockArea sells " + Data->Path() +
                          " in a currency that is neither its MoneyResource nor its GemResource; it asks 0",
@@ -98,7 +100,7 @@ std::string UnlockArea::AdvertEventKey() const {
 
 void UnlockArea::Unlock() {
     if (QuarrowEvent) AnalyticsEvents::AreaUnlocked(Data->SaveKey, AnalyticsLevel());
-    Haptics::Trigger(HapticTypes::Success);
+    Haptics::Of(GetWorld()).Trigger(HapticTypes::Success);
     AudioManager::Play(SoundId::UnlockArea);
     Data->Unlock(GetWorld().Save());
     OnUnlocked.Invoke();

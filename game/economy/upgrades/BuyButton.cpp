@@ -106,7 +106,7 @@ void BuyButton::UpdateState() {
 InventoryElement* BuyButton::Wallet() {
     if (InventoryElement* wallet = _wallet.Get()) return wallet;
     if (!IsActiveAndEnabled() || CurrencyType == nullptr) return nullptr;
-    InventoryElement* wallet = InventoryOwner::GetInventoryElement(CurrencyType);
+    InventoryElement* wallet = InventoryOwner::GetInventoryElement(GetWorld(), CurrencyType);
     if (wallet == nullptr) return nullptr;
     wallet->OnCountChangedAfterCooldown.Subscribe(this, &BuyButton::UpdateState);
     _wallet = wallet->Handle<InventoryElement>();

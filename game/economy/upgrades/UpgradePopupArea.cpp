@@ -1,32 +1,21 @@
 #include "game/economy/upgrades/UpgradePopupArea.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/World.h"
 #include "game/economy/UpgradableSo.h"
+#include "game/framework/WorldState.h"
 
 namespace halvorn {
 
-Event<const UpgradePopupArea::UpgradeList&, UpgradePopupType> UpgradePopupArea::OnRequestUpgradePopup;
-Event<> UpgradePopupArea::OnCloseUpgradePopup;
-
-namespace {
-
-[[maybe_unused]] const bool CLASS_STATE_REGISTERED = [] {
-    World::RegisterClassStateReset([] {
-        UpgradePopupArea::OnRequestUpgradePopup.Clear();
-        UpgradePopupArea::OnCloseUpgradePopup.Clear();
-    });
-    return true;
-}();
-
-}  // namespace
+UpgradePopupEvents& UpgradePopupArea::Of(World& world) {
+    return StateOf<UpgradePopupEvents>(world);
+}
 
 void UpgradePopupArea::OnPlayerEnter(PlayerCollider&) {
-    OnRequestUpgradePopup.Invoke(UpgradeDataList, PopupType);
+    Of(GetWorld()).OnRequestUpgradePopup.Invoke(UpgradeDataList, PopupType);
 }
 
 void UpgradePopupArea::OnPlayerExit(PlayerCollider&) {
-    OnCloseUpgradePopup.Invoke();
+    Of(GetWorld()).OnCloseUpgradePopup.Invoke();
 }
 
 void UpgradePopupArea::Reflect(TypeBuilder<UpgradePopupArea>& builder) {

@@ -29,14 +29,14 @@ void UpgradePopupController::OnCreate() {
     } else {
         EditorDebug::LogError("No Close Button found on Upgrade Popup", &GetGameObject());
     }
-    UpgradePopupArea::OnCloseUpgradePopup.Subscribe(this, &UpgradePopupController::Close);
-    UpgradePopupArea::OnRequestUpgradePopup.Subscribe(this, &UpgradePopupController::Open);
+    UpgradePopupArea::Of(GetWorld()).OnCloseUpgradePopup.Subscribe(this, &UpgradePopupController::Close);
+    UpgradePopupArea::Of(GetWorld()).OnRequestUpgradePopup.Subscribe(this, &UpgradePopupController::Open);
 }
 
 void UpgradePopupController::OnDestroy() {
     if (Button* close = _closeButton.Get()) close->Clicked.Unsubscribe(this, &UpgradePopupController::Close);
-    UpgradePopupArea::OnCloseUpgradePopup.Unsubscribe(this, &UpgradePopupController::Close);
-    UpgradePopupArea::OnRequestUpgradePopup.Unsubscribe(this, &UpgradePopupController::Open);
+    UpgradePopupArea::Of(GetWorld()).OnCloseUpgradePopup.Unsubscribe(this, &UpgradePopupController::Close);
+    UpgradePopupArea::Of(GetWorld()).OnRequestUpgradePopup.Unsubscribe(this, &UpgradePopupController::Open);
     _scaleTween.Kill();
 }
 
@@ -118,9 +118,9 @@ void UpgradePopupController::ClearRows() {
 float UpgradePopupController::CostMultiplier() const {
     switch (MyType) {
         case UpgradePopupType::PlayerUpgrades:
-            return RemoteManager::PlayerUpgradeMultiplier;
+            return RemoteManager::Of(GetWorld()).PlayerUpgradeMultiplier;
         case UpgradePopupType::WorkerUpgrades:
-            return RemoteManager::WorkerUpgradeMultiplier;
+            return RemoteManager::Of(GetWorld()).WorkerUpgradeMultiplier;
         case UpgradePopupType::SoldierUpgrades:
             return 1.0f;
     }

@@ -31,7 +31,7 @@ void UpgradeableRowUI::SetData(UpgradableSo* data, float costMultiplier) {
         EditorDebug::LogWarning("Upgrade row was given no upgradable value to show", &GetGameObject());
         return;
     }
-    InventoryElement* wallet = InventoryOwner::GetInventoryElement(data->ResourceType);
+    InventoryElement* wallet = InventoryOwner::GetInventoryElement(GetWorld(), data->ResourceType);
     if (wallet == nullptr) {
         EditorDebug::LogWarning("Upgrade row found no wallet for the price of " + data->Path(),
                                 &GetGameObject());

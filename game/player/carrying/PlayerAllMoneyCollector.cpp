@@ -52,7 +52,7 @@ void PlayerAllMoneyCollector::CollectMoney() {
 void PlayerAllMoneyCollector::ShowCount(float notes) {
     RichTextLabel* label = MoneyText.Get();
     if (label == nullptr) return;
-    const float amount = static_cast<float>(RemoteManager::BanknoteValue) * notes;
+    const float amount = static_cast<float>(RemoteManager::Of(GetWorld()).BanknoteValue) * notes;
     label->SetText(MoneyFormat::Default(Mathf::RoundToInt(amount)));
 }
 
@@ -65,7 +65,7 @@ void PlayerAllMoneyCollector::FinishCollecting() {
                                 &GetGameObject());
         return;
     }
-    wallet->AddResource(Mathf::SaturatingMultiply(_moneyCount, RemoteManager::BanknoteValue));
+    wallet->AddResource(Mathf::SaturatingMultiply(_moneyCount, RemoteManager::Of(GetWorld()).BanknoteValue));
     RemovePaidNotes();
     _moneyCount = 0;
     if (DroppedMoneyCount != nullptr) DroppedMoneyCount->SetValue(0);

@@ -10,12 +10,12 @@ namespace halvorn {
 void PlayerMoneyStackToInventory::TransferStacks() {
     if (IsTransferring()) return;
     const StackArea* pile = StackController.Get();
-    if (pile != nullptr && pile->CountInStack >= 1) Haptics::Trigger(HapticTypes::Success);
+    if (pile != nullptr && pile->CountInStack >= 1) Haptics::Of(GetWorld()).Trigger(HapticTypes::Success);
     StartTransfer();
 }
 
 int32_t PlayerMoneyStackToInventory::GetResourceValue(const ResourceObject&) const {
-    return RemoteManager::BanknoteValue;
+    return RemoteManager::Of(GetWorld()).BanknoteValue;
 }
 
 void PlayerMoneyStackToInventory::Reflect(TypeBuilder<PlayerMoneyStackToInventory>& builder) {

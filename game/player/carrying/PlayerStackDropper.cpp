@@ -8,20 +8,15 @@
 #include "game/economy/resources/CollectibleResource.h"
 #include "game/economy/resources/ResourceObject.h"
 #include "game/economy/stacks/StackArea.h"
+#include "game/framework/WorldState.h"
 
 namespace halvorn {
 
-Event<Transform*> PlayerStackDropper::OnPlayerUsedExitDoor;
+PlayerStackDropperEvents& PlayerStackDropper::Of(World& world) {
+    return StateOf<PlayerStackDropperEvents>(world);
+}
 
 namespace {
-
-void ForgetExitDoorSubscribersWithEveryWorld() {
-    static const bool registered = [] {
-        World::RegisterClassStateReset([] { PlayerStackDropper::OnPlayerUsedExitDoor.Clear(); });
-        return true;
-    }();
-    (void)registered;
-}
 
 void ThrowBullet(ResourceObject& bullet, Vector3 landing) {
     World& world = bullet.GetWorld();
@@ -96,12 +91,11 @@ void PlayerStackDropper::DropMoneyStacks() {
 }
 
 void PlayerStackDropper::OnEnable() {
-    ForgetExitDoorSubscribersWithEveryWorld();
-    OnPlayerUsedExitDoor.Subscribe(this, &PlayerStackDropper::RememberExitDoor);
+    Of(GetWorld()).OnPlayerUsedExitDoor.Subscribe(this, &PlayerStackDropper::RememberExitDoor);
 }
 
 void PlayerStackDropper::OnDisable() {
-    OnPlayerUsedExitDoor.Unsubscribe(this, &PlayerStackDropper::RememberExitDoor);
+    Of(GetWorld()).OnPlayerUsedExitDoor.Unsubscribe(this, &PlayerStackDropper::RememberExitDoor);
 }
 
 void PlayerStackDropper::RememberExitDoor(Transform* door) {

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/WorldModule.h"
 
 namespace halvorn {
 
@@ -10,6 +11,13 @@ template <class T>
 class TypeBuilder;
 
 class StackArea;
+class World;
+
+// Shared by every dropper and door of one world.
+struct PlayerStackDropperEvents : WorldModule {
+    // Raised by an exit door, with its node, when the player passes it.
+    Event<Transform*> OnPlayerUsedExitDoor;
+};
 
 // Drops the piles on the player's back: bullets are thrown to a point where they vanish, money notes are
 // thrown up to lie on the ground, where they can be picked up again once NOTE_PICKUP_DELAY has passed and
@@ -29,9 +37,8 @@ public:
     Ref<StackArea> BulletStackArea;
     Ref<StackArea> MoneyStackArea;
 
-    // Raised by an exit door, with its node, when the player passes it. Class-wide; every new world
-    // starts without subscribers.
-    static Event<Transform*> OnPlayerUsedExitDoor;
+    // The exit-door event of `world`.
+    static PlayerStackDropperEvents& Of(World& world);
 
     static void Reflect(TypeBuilder<PlayerStackDropper>& builder);
 

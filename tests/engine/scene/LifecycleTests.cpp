@@ -284,16 +284,29 @@ TEST_F(Lifecycle, FindsObjectsInSceneOrderAndOnlyActiveOnesUnlessAsked) {
     EXPECT_EQ(inner.GetComponentInParent<Recorder>(), &b);
 }
 
-TEST_F(Lifecycle, ClassStateIsResetByEveryNewWorld) {
-    static int registry = 0;
-    static bool registered = false;
-    if (!registered) {
-        World::RegisterClassStateReset([] { registry = 0; });
-        registered = true;
-    }
-    registry = 7;
-    { World other; }
-    EXPECT_EQ(registry, 0);
+// State a world keeps in a module is its own: a module made on first ask, even while the modules run
+// (a scene loaded at the end of a frame makes some), joins that world only.
+TEST_F(Lifecycle, ModulesAddedWhileModulesRunBelongToTheirWorldOnly) {
+    struct Counter : WorldModule {
+        int Frames = 0;
+        void EndOfFrame() override { ++Frames; }
+    };
+    struct Maker : WorldModule {
+        explicit Maker(World& world) : Owner(&world) {}
+        World* Owner;
+        void EndOfFrame() override {
+            // Enough to move the module list in memory while it is being walked.
+            if (Owner->FindModule<Counter>() != nullptr) return;
+            for (int i = 0; i < 64; ++i) Owner->AddModule<Counter>();
+        }
+    };
+    world.AddModule<Maker>(world);
+    World other;
+    Frames(2);
+    other.Tick(FRAME);
+    ASSERT_NE(world.FindModule<Counter>(), nullptr);
+    EXPECT_EQ(world.FindModule<Counter>()->Frames, 2);
+    EXPECT_EQ(other.FindModule<Counter>(), nullptr);
 }
 
 }  // namespace

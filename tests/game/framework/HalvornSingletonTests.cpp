@@ -64,11 +64,11 @@ TEST_F(HalvornSingletons, ADestroyedInstanceIsForgottenAndANewOneMade) {
 }
 
 TEST_F(HalvornSingletons, TheFirstPersistentOneSurvivesSceneUnloadsAndLaterOnesRemoveThemselves) {
-    EXPECT_EQ(AdService::Instance(), nullptr);
+    EXPECT_EQ(AdService::Instance(world), nullptr);
     AdService& first = Make("Ads").AddComponent<AdService>();
-    EXPECT_EQ(AdService::Instance(), &first);
+    EXPECT_EQ(AdService::Instance(world), &first);
     world.UnloadScene();
-    ASSERT_EQ(AdService::Instance(), &first);
+    ASSERT_EQ(AdService::Instance(world), &first);
 
     GameObject& again = Make("Ads (next scene)");
     AdService& duplicate = again.AddComponent<AdService>();
@@ -76,23 +76,24 @@ TEST_F(HalvornSingletons, TheFirstPersistentOneSurvivesSceneUnloadsAndLaterOnesR
     EXPECT_EQ(duplicate.SetUps, 0);
     Frames(1);
     EXPECT_EQ(world.FindObject("Ads (next scene)"), nullptr);
-    EXPECT_EQ(AdService::Instance(), &first);
+    EXPECT_EQ(AdService::Instance(world), &first);
     EXPECT_EQ(first.SetUps, 1);
 }
 
-// Class-wide state belongs to the world: a singleton must not leak from one world into the next.
-TEST(HalvornSingletonWorlds, EachWorldStartsWithoutAnInstance) {
-    {
-        World first;
-        first.CreateObject("Ads").AddComponent<AdService>();
-        ASSERT_NE(AdService::Instance(), nullptr);
-        TrailKeeper::Instance(first);
-    }
+// Which copy won belongs to the world: two worlds side by side each elect their own.
+TEST(HalvornSingletonWorlds, EachWorldElectsItsOwnInstance) {
+    World first;
     World second;
-    EXPECT_EQ(AdService::Instance(), nullptr);
-    AdService& fresh = second.CreateObject("Ads").AddComponent<AdService>();
-    EXPECT_EQ(AdService::Instance(), &fresh);
-    EXPECT_EQ(fresh.SetUps, 1);
+    AdService& inFirst = first.CreateObject("Ads").AddComponent<AdService>();
+    EXPECT_EQ(AdService::Instance(second), nullptr);
+    AdService& inSecond = second.CreateObject("Ads").AddComponent<AdService>();
+    first.Tick(1.0f / 50.0f);
+    second.Tick(1.0f / 50.0f);
+    EXPECT_EQ(AdService::Instance(first), &inFirst);
+    EXPECT_EQ(AdService::Instance(second), &inSecond);
+    EXPECT_FALSE(inSecond.GetGameObject().IsDestroyed());
+    EXPECT_EQ(inSecond.SetUps, 1);
+    EXPECT_NE(&TrailKeeper::Instance(first), &TrailKeeper::Instance(second));
     EXPECT_EQ(TrailKeeper::Instance(second).GetGameObject().Name(), "TrailKeeper");
 }
 

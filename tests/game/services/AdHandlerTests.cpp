@@ -19,10 +19,9 @@ constexpr const char* NO_REWARD = "REWARDED_RESULT REWARD WAS NULL";
 class Offer : public Component {};
 
 #if HALVORN_DEV_FEATURES
-struct CheatsOn {
-    CheatsOn() { CheatSwitch::SetCheatsActive(true); }
-    ~CheatsOn() { CheatSwitch::SetCheatsActive(false); }
-};
+void CheatsOn(World& world) {
+    CheatSwitch::Of(world).SetCheatsActive(true);
+}
 #endif
 
 int CountMessages(const LogCapture& log, const std::string& message) {
@@ -51,16 +50,16 @@ protected:
 
 TEST_F(AdHandlerTest, ARequestBeforeTheWrapperIsReadyShowsNothingAndALateResultPaysWhatIsPending) {
     adverts.StartIn(world);
-    AdHandler::ShowRewarded(Reward("early"));
+    AdHandler::ShowRewarded(world, Reward("early"));
     EXPECT_EQ(ads.ShownCount, 0);
     Frames(1);
-    ASSERT_TRUE(AdHandler::Instance()->IsSdkInitialized());
+    ASSERT_TRUE(AdHandler::Instance(world)->IsSdkInitialized());
     EXPECT_TRUE(paid.empty());
 
     ads.Script({.DelaySeconds = 1.0f});
-    AdHandler::ShowRewarded(Reward("shown"));
+    AdHandler::ShowRewarded(world, Reward("shown"));
     ads.DefaultAnswer.Available = false;
-    AdHandler::ShowRewarded(Reward("not shown"));
+    AdHandler::ShowRewarded(world, Reward("not shown"));
     EXPECT_EQ(ads.ShownCount, 1);
     Seconds(1.1f);
     EXPECT_EQ(ads.ResultCount, 1);
@@ -80,7 +79,7 @@ TEST_F(AdHandlerTest, AFinishedOrFailedVideoPaysAndASkippedOneDoesNot) {
     for (const auto& test : cases) {
         paid.clear();
         ads.Script({.Result = test.Result});
-        AdHandler::ShowRewarded(Reward("reward"));
+        AdHandler::ShowRewarded(world, Reward("reward"));
         Frames(2);
         EXPECT_EQ(paid.size(), test.Pays ? 1u : 0u) << static_cast<int>(test.Result);
         EXPECT_EQ(handler->HasPendingReward(), !test.Pays) << static_cast<int>(test.Result);
@@ -90,8 +89,8 @@ TEST_F(AdHandlerTest, AFinishedOrFailedVideoPaysAndASkippedOneDoesNot) {
 TEST_F(AdHandlerTest, ANewerRequestReplacesThePendingOneAndARequestPaysOnce) {
     Start();
     LogCapture log;
-    AdHandler::ShowRewarded(Reward("first"));
-    AdHandler::ShowRewarded(Reward("second"));
+    AdHandler::ShowRewarded(world, Reward("first"));
+    AdHandler::ShowRewarded(world, Reward("second"));
     EXPECT_EQ(ads.ShownCount, 2);
     Frames(3);
     EXPECT_EQ(ads.ResultCount, 2);
@@ -101,9 +100,9 @@ TEST_F(AdHandlerTest, ANewerRequestReplacesThePendingOneAndARequestPaysOnce) {
 
 TEST_F(AdHandlerTest, ARewardThatAsksForAnotherVideoKeepsThatRequest) {
     Start();
-    AdHandler::ShowRewarded([this] {
+    AdHandler::ShowRewarded(world, [this] {
         paid.push_back("first");
-        AdHandler::ShowRewarded(Reward("second"));
+        AdHandler::ShowRewarded(world, Reward("second"));
     });
     Frames(1);
     EXPECT_EQ(paid, std::vector<std::string>{"first"});
@@ -124,7 +123,7 @@ TEST_F(AdHandlerTest, ARewardIsSkippedOnceItsRequesterIsGone) {
         paid.clear();
         GameObject& object = Make("Offer");
         ads.Script({.DelaySeconds = 0.5f});
-        AdHandler::ShowRewarded(Reward("offer"), object.AddComponent<Offer>().Handle());
+        AdHandler::ShowRewarded(world, Reward("offer"), object.AddComponent<Offer>().Handle());
         if (test.State != Requester::Alive) world.Destroy(object);
         if (test.State == Requester::Freed) Frames(1);
         // Delivered outside a frame, so that a destroyed requester has not been freed yet.
@@ -137,11 +136,11 @@ TEST_F(AdHandlerTest, ARewardIsSkippedOnceItsRequesterIsGone) {
 
 #if HALVORN_DEV_FEATURES
 TEST_F(AdHandlerTest, WithTheCheatsOnTheWrapperIsNeverStartedAndEveryRequestPaysAtOnce) {
-    CheatsOn cheats;
+    CheatsOn(world);
     Start();
-    AdHandler::ShowRewarded(Reward("first"));
+    AdHandler::ShowRewarded(world, Reward("first"));
     EXPECT_EQ(paid, std::vector<std::string>{"first"});
-    AdHandler::ShowRewarded(Reward("second"));
+    AdHandler::ShowRewarded(world, Reward("second"));
     EXPECT_EQ(paid, (std::vector<std::string>{"first", "second"}));
     EXPECT_FALSE(handler->HasPendingReward());
     EXPECT_EQ(ads.InitializeCount, 0);
@@ -156,17 +155,17 @@ TEST_F(AdHandlerTest, ALaterHandlerRemovesItselfAndTheFirstKeepsServing) {
     GameObject& later = Make("AdHandler (next scene)");
     later.AddComponent<AdHandler>();
     Frames(1);
-    EXPECT_EQ(AdHandler::Instance(), &first);
+    EXPECT_EQ(AdHandler::Instance(world), &first);
     EXPECT_EQ(world.FindObjectsOfType<AdHandler>().size(), 1u);
     EXPECT_EQ(ads.InitializeCount, 1);
-    AdHandler::ShowRewarded(Reward("reward"));
+    AdHandler::ShowRewarded(world, Reward("reward"));
     Frames(1);
     EXPECT_EQ(paid, std::vector<std::string>{"reward"});
 }
 
 TEST_F(AdHandlerTest, WithoutAHandlerARequestIsLoggedAndNothingRuns) {
     LogCapture log;
-    AdHandler::ShowRewarded(Reward("reward"));
+    AdHandler::ShowRewarded(world, Reward("reward"));
     Frames(1);
     EXPECT_TRUE(paid.empty());
     EXPECT_TRUE(log.Contains("there is no AdHandler"));
@@ -184,12 +183,12 @@ TEST_F(AdHandlerTest, AStartUpHandsTheCredentialsToTheWrapperAndNeverWritesThem)
         ServiceSettings settings = ScriptedAds::Settings();
         if (std::string(test.Missing) == "sdkKey") settings.SdkKey.clear();
         if (std::string(test.Missing) == "adUnitIds") settings.AdUnitIds.clear();
-        AdHandler::SetServiceSettings(settings);
+        adverts.Services = settings;
         const int startsBefore = ads.InitializeCount;
         LogCapture log;
         Start();
-        AdHandler::ShowRewarded(Reward("first"));
-        AdHandler::ShowRewarded(Reward("second"));
+        AdHandler::ShowRewarded(world, Reward("first"));
+        AdHandler::ShowRewarded(world, Reward("second"));
         Frames(3);
         EXPECT_EQ(ads.InitializeCount - startsBefore, test.Starts ? 1 : 0) << test.Missing;
         if (test.Starts) {

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(AdRevenueReporterTest, EveryPaidRewardedVideoIsReportedTwiceWithTheSameSixParametersInOrder) {
     ads.NetworkName = "SomeNetwork";
-    AdHandler::ShowRewarded([] {});
+    AdHandler::ShowRewarded(world, [] {});
     Frames(1);
     ASSERT_EQ(Names(), (std::vector<std::string>{"ad_impression", "custom_ad_impression"}));
     const std::vector<std::pair<std::string, AnalyticsValue>> expected = {
@@ -49,11 +49,11 @@ TEST_F(AdRevenueReporterTest, EveryPaidRewardedVideoIsReportedTwiceWithTheSameSi
 
 TEST_F(AdRevenueReporterTest, NothingIsReportedForAVideoThatFailedOrForAnotherFormat) {
     ads.Script({.Result = RewardedAdResult::Failed});
-    AdHandler::ShowRewarded([] {});
+    AdHandler::ShowRewarded(world, [] {});
     Frames(1);
     ads.OnRevenuePaid.Invoke({"SomeNetwork", ScriptedAds::AD_UNIT, "", "Interstitial", 0.5});
     EXPECT_TRUE(analytics.Events.empty());
-    AdHandler::ShowRewarded([] {});
+    AdHandler::ShowRewarded(world, [] {});
     Frames(1);
     EXPECT_EQ(analytics.Events.size(), 2u);
 }

@@ -25,7 +25,7 @@ TEST_F(AnalyticsControllers, TheFirstChecksTheDependenciesOnceAndALaterOneRemove
     world.UnloadScene();
     AnalyticsController& second = Controller("AnalyticsController (next scene)");
     EXPECT_TRUE(second.GetGameObject().IsDestroyed());
-    EXPECT_EQ(AnalyticsController::Instance(), &first);
+    EXPECT_EQ(AnalyticsController::Instance(world), &first);
     ASSERT_EQ(backend.PendingChecks(), 1u);
     EXPECT_FALSE(backend.CollectionEnabled) << "collection waits for the check";
 

@@ -46,7 +46,7 @@ TEST_F(MoneyOfferPanelTest, ShowsWhatTheNotesOnTheGroundAndOnThePlayersBackAreWo
         const char* Text;
     } cases[] = {{5, "+75<sprite=0>"}, {7, "+105<sprite=0>"}};
     for (const auto& test : cases) {
-        RemoteManager::BanknoteValue = test.BanknoteValue;
+        RemoteManager::Of(world).BanknoteValue = test.BanknoteValue;
         panelObject.SetActive(true);
         EXPECT_EQ(amount.Text(), test.Text);
         panelObject.SetActive(false);
@@ -54,7 +54,7 @@ TEST_F(MoneyOfferPanelTest, ShowsWhatTheNotesOnTheGroundAndOnThePlayersBackAreWo
 }
 
 TEST_F(MoneyOfferPanelTest, FollowsTheGroundAndTheStackOnlyWhileEnabled) {
-    RemoteManager::BanknoteValue = 5;
+    RemoteManager::Of(world).BanknoteValue = 5;
     DropNotes(2);
     panelObject.SetActive(true);
     EXPECT_EQ(amount.Text(), "+10<sprite=0>");

@@ -34,9 +34,10 @@ class HapticsGate : public HapticsSwitch, public ::testing::WithParamInterface<G
 
 TEST_P(HapticsGate, PlaysOnlyWhileTheSwitchAndTheRemoteKeyAreBothOn) {
     ReadRemote(GetParam().RemoteActive);
-    Haptics::SetEnabled(GetParam().SwitchOn);
-    Haptics::Trigger(HapticTypes::Success);
-    Haptics::Trigger(HapticTypes::HeavyImpact);
+    Haptics& haptics = Haptics::Of(world);
+    haptics.SetEnabled(GetParam().SwitchOn);
+    haptics.Trigger(HapticTypes::Success);
+    haptics.Trigger(HapticTypes::HeavyImpact);
     const std::vector<HapticTypes> expected =
         GetParam().Plays ? std::vector{HapticTypes::Success, HapticTypes::HeavyImpact}
                          : std::vector<HapticTypes>{};
@@ -48,18 +49,20 @@ INSTANTIATE_TEST_SUITE_P(SwitchAndRemote, HapticsGate,
                                            GateCase{true, false, false}, GateCase{false, false, false}));
 
 TEST_F(HapticsSwitch, ToggleFlipsTheSwitchAndEveryWorldStartsWithItOn) {
-    EXPECT_TRUE(Haptics::IsEnabled());
-    Haptics::ToggleHaptics();
-    EXPECT_FALSE(Haptics::IsEnabled());
-    Haptics::Trigger(HapticTypes::MediumImpact);
-    Haptics::ToggleHaptics();
-    EXPECT_TRUE(Haptics::IsEnabled());
-    Haptics::Trigger(HapticTypes::LightImpact);
+    Haptics& haptics = Haptics::Of(world);
+    EXPECT_TRUE(haptics.IsEnabled());
+    haptics.ToggleHaptics();
+    EXPECT_FALSE(haptics.IsEnabled());
+    haptics.Trigger(HapticTypes::MediumImpact);
+    haptics.ToggleHaptics();
+    EXPECT_TRUE(haptics.IsEnabled());
+    haptics.Trigger(HapticTypes::LightImpact);
     EXPECT_EQ(device.Played, std::vector{HapticTypes::LightImpact});
 
-    Haptics::ToggleHaptics();
+    haptics.ToggleHaptics();
     World next;
-    EXPECT_TRUE(Haptics::IsEnabled());
+    EXPECT_TRUE(Haptics::Of(next).IsEnabled());
+    EXPECT_FALSE(haptics.IsEnabled());
 }
 
 }  // namespace

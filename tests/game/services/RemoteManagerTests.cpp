@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,63 +21,65 @@ using M = RemoteManager;
 // The keys as the publisher's dashboard spells them, with their read defaults.
 struct FloatKey {
     const char* Key;
-    float* Property;
+    float RemoteTuning::*Property;
     float Default;
 };
 struct IntKey {
     const char* Key;
-    int32_t* Property;
+    int32_t RemoteTuning::*Property;
     int32_t Default;
 };
 struct BoolKey {
     const char* Key;
-    bool* Property;
+    bool RemoteTuning::*Property;
     bool Default;
 };
 
 const FloatKey FLOAT_KEYS[] = {
-    {"TURRET_FIRE_RATE", &M::TurretFireRate, 0.15f},
-    {"PLAYER_MOVEMENT_SPEED_MULTIPLIER", &M::PlayerMovementSpeedMultiplier, 1.0f},
-    {"PLAYER_DAMAGE_MULTIPLIER", &M::PlayerDamageMultiplier, 1.0f},
-    {"PLAYER_HEALTH_MULTIPLIER", &M::PlayerHealthMultiplier, 1.0f},
-    {"WORKER_MOVEMENT_SPEED_MULTIPLIER", &M::WorkerMovementSpeedMultiplier, 1.0f},
-    {"UNLOCKABLE_AREA_MONEY_COST_MULTIPLIER", &M::UnlockableAreaMoneyCostMultiplier, 1.0f},
-    {"UNLOCKABLE_AREA_GEM_COST_MULTIPLIER", &M::UnlockableAreaGemCostMultiplier, 2.0f},
-    {"PLAYER_UPGRADE_COST_MULTIPLIER", &M::PlayerUpgradeMultiplier, 1.0f},
-    {"WORKER_UPGRADE_COST_MULTIPLIER", &M::WorkerUpgradeMultiplier, 1.0f},
-    {"WEAPON_UPGRADE_COST_MULTIPLIER", &M::WeaponUpgradeMultiplier, 1.0f},
-    {"REWARDED_AREA_ACTIVATION_TIME", &M::RewardedAreaActivationTime, 1.75f},
-    {"ENEMY_HEALTH_MULTIPLIER", &M::EnemyHealthMultiplier, 1.0f},
-    {"ENEMY_DAMAGE_MULTIPLIER", &M::EnemyDamageMultiplier, 1.0f},
-    {"BOSS_HEALTH_MULTIPLIER", &M::BossHealthMultiplier, 1.0f},
-    {"POWER_UP_INTERVAL", &M::PowerUpInterval, 120.0f},
-    {"ENEMY_SPAWN_RATE_MULTIPLIER", &M::EnemySpawnRateMultiplier, 1.0f},
+    {"TURRET_FIRE_RATE", &RemoteTuning::TurretFireRate, 0.15f},
+    {"PLAYER_MOVEMENT_SPEED_MULTIPLIER", &RemoteTuning::PlayerMovementSpeedMultiplier, 1.0f},
+    {"PLAYER_DAMAGE_MULTIPLIER", &RemoteTuning::PlayerDamageMultiplier, 1.0f},
+    {"PLAYER_HEALTH_MULTIPLIER", &RemoteTuning::PlayerHealthMultiplier, 1.0f},
+    {"WORKER_MOVEMENT_SPEED_MULTIPLIER", &RemoteTuning::WorkerMovementSpeedMultiplier, 1.0f},
+    {"UNLOCKABLE_AREA_MONEY_COST_MULTIPLIER", &RemoteTuning::UnlockableAreaMoneyCostMultiplier, 1.0f},
+    {"UNLOCKABLE_AREA_GEM_COST_MULTIPLIER", &RemoteTuning::UnlockableAreaGemCostMultiplier, 2.0f},
+    {"PLAYER_UPGRADE_COST_MULTIPLIER", &RemoteTuning::PlayerUpgradeMultiplier, 1.0f},
+    {"WORKER_UPGRADE_COST_MULTIPLIER", &RemoteTuning::WorkerUpgradeMultiplier, 1.0f},
+    {"WEAPON_UPGRADE_COST_MULTIPLIER", &RemoteTuning::WeaponUpgradeMultiplier, 1.0f},
+    {"REWARDED_AREA_ACTIVATION_TIME", &RemoteTuning::RewardedAreaActivationTime, 1.75f},
+    {"ENEMY_HEALTH_MULTIPLIER", &RemoteTuning::EnemyHealthMultiplier, 1.0f},
+    {"ENEMY_DAMAGE_MULTIPLIER", &RemoteTuning::EnemyDamageMultiplier, 1.0f},
+    {"BOSS_HEALTH_MULTIPLIER", &RemoteTuning::BossHealthMultiplier, 1.0f},
+    {"POWER_UP_INTERVAL", &RemoteTuning::PowerUpInterval, 120.0f},
+    {"ENEMY_SPAWN_RATE_MULTIPLIER", &RemoteTuning::EnemySpawnRateMultiplier, 1.0f},
 };
 const IntKey INT_KEYS[] = {
-    {"BANKNOTE_VALUE", &M::BanknoteValue, 5},
-    {"ENEMY_BANKNOTE_DROP_COUNT", &M::EnemyBanknoteDropCount, 3},
-    {"PROBABILITY_OF_ENEMY_WALKING_TO_UNLOCKED_TURRET", &M::ProbabilityOfEnemyWalkingToUnlockedTurret, 75},
-    {"BOSS_AREA_REWARDED_COUNT", &M::BossAreaRewardedCount, 1},
-    {"POWER_UP_SOLDIER_SPAWN_COUNT", &M::SpawnSoldiersPowerUpSoldierSpawnCount, 5},
+    {"BANKNOTE_VALUE", &RemoteTuning::BanknoteValue, 5},
+    {"ENEMY_BANKNOTE_DROP_COUNT", &RemoteTuning::EnemyBanknoteDropCount, 3},
+    {"PROBABILITY_OF_ENEMY_WALKING_TO_UNLOCKED_TURRET",
+     &RemoteTuning::ProbabilityOfEnemyWalkingToUnlockedTurret, 75},
+    {"BOSS_AREA_REWARDED_COUNT", &RemoteTuning::BossAreaRewardedCount, 1},
+    {"POWER_UP_SOLDIER_SPAWN_COUNT", &RemoteTuning::SpawnSoldiersPowerUpSoldierSpawnCount, 5},
 };
 const BoolKey BOOL_KEYS[] = {
-    {"ON_UNLOCK_SHOW_REWARD_FOR_WORKER", &M::OnUnlockShowRewardForWorker, true},
-    {"IS_HAPTICS_ACTIVE", &M::IsHapticsActive, true},
-    {"IS_BASE_1_THIRD_WORKER_ON", &M::IsBase1ThirdWorkerOn, false},
-    {"IS_BASE_2_THIRD_WORKER_ON", &M::IsBase2ThirdWorkerOn, true},
-    {"IS_BASE_3_THIRD_WORKER_ON", &M::IsBase3ThirdWorkerOn, true},
-    {"IS_SOUNDS_ACTIVE", &M::IsSoundsActive, true},
-    {"IS_SOUNDS_ON_BY_DEFAULT", &M::IsSoundsOnByDefault, false},
-    {"IS_POWER_UP_ACTIVE", &M::IsPowerUpsActive, true},
-    {"IS_MONEY_WORKER_ACTIVE", &M::IsMoneyWorkerActive, true},
-    {"IS_DUNGEON_ACTIVE", &M::IsDungeonsActive, true},
-    {"IS_TUTORIAL_TIPS_ACTIVE", &M::IsTutorialTipsActive, true},
+    {"ON_UNLOCK_SHOW_REWARD_FOR_WORKER", &RemoteTuning::OnUnlockShowRewardForWorker, true},
+    {"IS_HAPTICS_ACTIVE", &RemoteTuning::IsHapticsActive, true},
+    {"IS_BASE_1_THIRD_WORKER_ON", &RemoteTuning::IsBase1ThirdWorkerOn, false},
+    {"IS_BASE_2_THIRD_WORKER_ON", &RemoteTuning::IsBase2ThirdWorkerOn, true},
+    {"IS_BASE_3_THIRD_WORKER_ON", &RemoteTuning::IsBase3ThirdWorkerOn, true},
+    {"IS_SOUNDS_ACTIVE", &RemoteTuning::IsSoundsActive, true},
+    {"IS_SOUNDS_ON_BY_DEFAULT", &RemoteTuning::IsSoundsOnByDefault, false},
+    {"IS_POWER_UP_ACTIVE", &RemoteTuning::IsPowerUpsActive, true},
+    {"IS_MONEY_WORKER_ACTIVE", &RemoteTuning::IsMoneyWorkerActive, true},
+    {"IS_DUNGEON_ACTIVE", &RemoteTuning::IsDungeonsActive, true},
+    {"IS_TUTORIAL_TIPS_ACTIVE", &RemoteTuning::IsTutorialTipsActive, true},
 };
 
 using Order = std::vector<int32_t>;
 
 class RemoteManagers : public testing::WorldTest {
 protected:
+    RemoteTuning& tuning = RemoteManager::Of(world);
     BoolRef* cheat = world.Assets().Create<BoolRef>("devtools/DamageMultiplyCheat");
     std::optional<RemoteConfigOverride> remote;
 
@@ -101,22 +104,23 @@ TEST_F(RemoteManagers, WithAnEmptyRemoteConfigurationEveryKeyHasItsDefault) {
     Remote({});
     LogCapture log;
     Manager();
-    for (const FloatKey& key : FLOAT_KEYS) EXPECT_EQ(*key.Property, key.Default) << key.Key;
-    for (const IntKey& key : INT_KEYS) EXPECT_EQ(*key.Property, key.Default) << key.Key;
-    for (const BoolKey& key : BOOL_KEYS) EXPECT_EQ(*key.Property, key.Default) << key.Key;
-    EXPECT_EQ(M::PowerUpOrderList, (Order{1, 2, 3, 4}));
+    for (const FloatKey& key : FLOAT_KEYS) EXPECT_EQ(tuning.*key.Property, key.Default) << key.Key;
+    for (const IntKey& key : INT_KEYS) EXPECT_EQ(tuning.*key.Property, key.Default) << key.Key;
+    for (const BoolKey& key : BOOL_KEYS) EXPECT_EQ(tuning.*key.Property, key.Default) << key.Key;
+    EXPECT_EQ(tuning.PowerUpOrderList, (Order{1, 2, 3, 4}));
     EXPECT_TRUE(log.Entries().empty());
 }
 
-// What the game sees before the first manager reads; three of these differ from the read defaults.
+// What the game sees before the first manager reads; the table names the few that differ from the read
+// defaults.
 TEST_F(RemoteManagers, BeforeTheFirstReadTheInitialValuesHold) {
-    EXPECT_EQ(M::UnlockableAreaGemCostMultiplier, 1.0f);
-    EXPECT_FALSE(M::IsDungeonsActive);
-    EXPECT_TRUE(M::IsBase1ThirdWorkerOn);
-    EXPECT_TRUE(M::PowerUpOrderList.empty());
-    EXPECT_EQ(M::TurretFireRate, 0.15f);
-    EXPECT_EQ(M::BanknoteValue, 5);
-    EXPECT_EQ(M::PowerUpInterval, 120.0f);
+    EXPECT_EQ(tuning.UnlockableAreaGemCostMultiplier, 1.0f);
+    EXPECT_FALSE(tuning.IsDungeonsActive);
+    EXPECT_TRUE(tuning.IsBase1ThirdWorkerOn);
+    EXPECT_TRUE(tuning.PowerUpOrderList.empty());
+    EXPECT_EQ(tuning.TurretFireRate, 0.15f);
+    EXPECT_EQ(tuning.BanknoteValue, 5);
+    EXPECT_EQ(tuning.PowerUpInterval, 120.0f);
 }
 
 TEST_F(RemoteManagers, EveryKeyIsReadIntoItsOwnValue) {
@@ -134,12 +138,24 @@ TEST_F(RemoteManagers, EveryKeyIsReadIntoItsOwnValue) {
 
     nextFloat = 0.5f;
     for (const FloatKey& key : FLOAT_KEYS)
-        EXPECT_EQ(*key.Property, key.Default + (nextFloat += 1.0f)) << key.Key;
+        EXPECT_EQ(tuning.*key.Property, key.Default + (nextFloat += 1.0f)) << key.Key;
     nextInt = 0;
-    for (const IntKey& key : INT_KEYS) EXPECT_EQ(*key.Property, key.Default + (nextInt += 3)) << key.Key;
-    for (const BoolKey& key : BOOL_KEYS) EXPECT_EQ(*key.Property, !key.Default) << key.Key;
-    EXPECT_EQ(M::PowerUpOrderList, (Order{4, 2}));
+    for (const IntKey& key : INT_KEYS)
+        EXPECT_EQ(tuning.*key.Property, key.Default + (nextInt += 3)) << key.Key;
+    for (const BoolKey& key : BOOL_KEYS) EXPECT_EQ(tuning.*key.Property, !key.Default) << key.Key;
+    EXPECT_EQ(tuning.PowerUpOrderList, (Order{4, 2}));
     EXPECT_TRUE(log.Entries().empty());
+}
+
+// The developer panel and the log list the table: every publisher's key once, and nothing else.
+TEST_F(RemoteManagers, TheListingHoldsEveryKeyOnce) {
+    std::multiset<std::string> expected{"POWER_UP_ORDER"};
+    for (const FloatKey& key : FLOAT_KEYS) expected.insert(key.Key);
+    for (const IntKey& key : INT_KEYS) expected.insert(key.Key);
+    for (const BoolKey& key : BOOL_KEYS) expected.insert(key.Key);
+    std::multiset<std::string> listed;
+    for (const RemoteTunableEntry& entry : tuning.Entries()) listed.emplace(entry.Key);
+    EXPECT_EQ(listed, expected);
 }
 
 TEST_F(RemoteManagers, TheValuesAreReadOnceAtCreationNotWhenTheConfigurationChangesLater) {
@@ -147,44 +163,44 @@ TEST_F(RemoteManagers, TheValuesAreReadOnceAtCreationNotWhenTheConfigurationChan
     Manager();
     Remote({{"BANKNOTE_VALUE", int64_t{9}}});
     Frames(2);
-    EXPECT_EQ(M::BanknoteValue, 7);
+    EXPECT_EQ(tuning.BanknoteValue, 7);
 }
 
 TEST_F(RemoteManagers, ASecondManagerInALaterSceneRemovesItselfAndReadsNothing) {
     Remote({{"BANKNOTE_VALUE", int64_t{7}}});
     RemoteManager& first = Manager();
     world.UnloadScene();
-    ASSERT_EQ(RemoteManager::Instance(), &first);
+    ASSERT_EQ(RemoteManager::Instance(world), &first);
 
     Remote({{"BANKNOTE_VALUE", int64_t{9}}});
-    M::EnemySpawnRateMultiplier = 4.0f;  // as a debug tool might have set it
+    tuning.EnemySpawnRateMultiplier = 4.0f;  // as a debug tool might have set it
     RemoteManager& second = Manager("RemoteManager (next scene)");
     EXPECT_TRUE(second.GetGameObject().IsDestroyed());
     Frames(1);
     EXPECT_EQ(world.FindObject("RemoteManager (next scene)"), nullptr);
-    EXPECT_EQ(RemoteManager::Instance(), &first);
+    EXPECT_EQ(RemoteManager::Instance(world), &first);
     EXPECT_FALSE(first.GetGameObject().IsDestroyed());
-    EXPECT_EQ(M::BanknoteValue, 7);
-    EXPECT_EQ(M::EnemySpawnRateMultiplier, 4.0f);
+    EXPECT_EQ(tuning.BanknoteValue, 7);
+    EXPECT_EQ(tuning.EnemySpawnRateMultiplier, 4.0f);
 }
 
 TEST_F(RemoteManagers, CreationSwitchesTheDamageCheatOff) {
     cheat->SetValue(true);
     Manager();
     EXPECT_FALSE(cheat->Value());
-    EXPECT_EQ(M::PlayerDamageMultiplier, 1.0f);
+    EXPECT_EQ(tuning.PlayerDamageMultiplier, 1.0f);
 }
 
 TEST_F(RemoteManagers, TheDamageCheatMultipliesByAThousandAndOffRestoresTheRemoteValue) {
     Remote({{"PLAYER_DAMAGE_MULTIPLIER", 1.5}});
     Manager();
-    EXPECT_EQ(M::PlayerDamageMultiplier, 1.5f);
+    EXPECT_EQ(tuning.PlayerDamageMultiplier, 1.5f);
     cheat->SetValue(true);
-    EXPECT_EQ(M::PlayerDamageMultiplier, 1000.0f);
+    EXPECT_EQ(tuning.PlayerDamageMultiplier, 1000.0f);
     cheat->SetValue(false);
-    EXPECT_EQ(M::PlayerDamageMultiplier, 1.5f);
+    EXPECT_EQ(tuning.PlayerDamageMultiplier, 1.5f);
     cheat->SetValue(false);
-    EXPECT_EQ(M::PlayerDamageMultiplier, 1.5f);
+    EXPECT_EQ(tuning.PlayerDamageMultiplier, 1.5f);
 }
 
 TEST_F(RemoteManagers, ADuplicateManagerLeavesTheCheatAndTheRemoteDamageAlone) {
@@ -196,12 +212,12 @@ TEST_F(RemoteManagers, ADuplicateManagerLeavesTheCheatAndTheRemoteDamageAlone) {
     world.UnloadScene();
     Manager("RemoteManager (next scene)");
     EXPECT_TRUE(cheat->Value());
-    EXPECT_EQ(M::PlayerDamageMultiplier, 1000.0f);
+    EXPECT_EQ(tuning.PlayerDamageMultiplier, 1000.0f);
     EXPECT_EQ(cheat->OnValueChanged.SubscriberCount(), 1u);
     Frames(1);
 
     cheat->SetValue(false);
-    EXPECT_EQ(M::PlayerDamageMultiplier, 1.5f);
+    EXPECT_EQ(tuning.PlayerDamageMultiplier, 1.5f);
     EXPECT_EQ(cheat->OnValueChanged.SubscriberCount(), 1u);
 }
 
@@ -212,41 +228,45 @@ TEST_F(RemoteManagers, AManagerThatIsGoneNoLongerListensToTheCheat) {
     EXPECT_EQ(cheat->OnValueChanged.SubscriberCount(), 0u);
     Frames(1);
     cheat->SetValue(true);
-    EXPECT_EQ(M::PlayerDamageMultiplier, 1.5f);
+    EXPECT_EQ(tuning.PlayerDamageMultiplier, 1.5f);
 }
 
 TEST_F(RemoteManagers, WithoutACheatReferenceTheValuesAreStillReadAndTheGapIsLogged) {
     Remote({{"BANKNOTE_VALUE", int64_t{7}}});
     LogCapture log;
     Make("RemoteManager").AddComponent<RemoteManager>();
-    EXPECT_EQ(M::BanknoteValue, 7);
+    EXPECT_EQ(tuning.BanknoteValue, 7);
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_EQ(log.Entries()[0].Message,
               "RemoteManager has no DamageMultiplyCheat; the damage cheat cannot be used");
     EXPECT_EQ(log.Entries()[0].Context, "RemoteManager");
 }
 
-TEST(RemoteManagerWorlds, EachWorldStartsFromTheInitialValuesAndReadsAgain) {
+TEST(RemoteManagerWorlds, AWorldMadeAfterAnotherReadStartsFromTheInitialValuesAndReadsItsOwn) {
+    World first;
     {
-        World first;
         RemoteConfigOverride remote({{"BANKNOTE_VALUE", int64_t{7}}, {"POWER_UP_ORDER", std::string("2")}});
         LogCapture withoutCheat;
         first.CreateObject("RemoteManager").AddComponent<RemoteManager>();
-        M::TurretFireRate = 9.0f;
-        ASSERT_EQ(M::BanknoteValue, 7);
-        ASSERT_TRUE(M::IsDungeonsActive);
     }
+    RemoteManager::Of(first).TurretFireRate = 9.0f;
+    ASSERT_EQ(RemoteManager::Of(first).BanknoteValue, 7);
+    ASSERT_TRUE(RemoteManager::Of(first).IsDungeonsActive);
+
     World second;
-    EXPECT_EQ(M::BanknoteValue, 5);
-    EXPECT_EQ(M::TurretFireRate, 0.15f);
-    EXPECT_FALSE(M::IsDungeonsActive);
-    EXPECT_TRUE(M::PowerUpOrderList.empty());
-    EXPECT_EQ(RemoteManager::Instance(), nullptr);
+    const RemoteTuning& tuning = RemoteManager::Of(second);
+    EXPECT_EQ(tuning.BanknoteValue, 5);
+    EXPECT_EQ(tuning.TurretFireRate, 0.15f);
+    EXPECT_FALSE(tuning.IsDungeonsActive);
+    EXPECT_TRUE(tuning.PowerUpOrderList.empty());
+    EXPECT_EQ(RemoteManager::Instance(second), nullptr);
 
     RemoteConfigOverride remote({{"BANKNOTE_VALUE", int64_t{8}}});
     LogCapture withoutCheat;
     second.CreateObject("RemoteManager").AddComponent<RemoteManager>();
-    EXPECT_EQ(M::BanknoteValue, 8);
+    EXPECT_EQ(tuning.BanknoteValue, 8);
+    EXPECT_EQ(RemoteManager::Of(first).BanknoteValue, 7);
+    EXPECT_EQ(RemoteManager::Of(first).PowerUpOrderList, (Order{2}));
 }
 
 // Outside values that cannot be meant are replaced, each with one line naming the key; values at the
@@ -255,18 +275,20 @@ TEST(RemoteManagerValidation, UnusableValuesAreReplacedWithOneLineNamingTheKey) 
     struct Case {
         const char* Key;
         RemoteValue Value;
-        std::function<double()> Read;
+        std::function<double(const RemoteTuning&)> Read;
         double Expected;
         bool Logged;
     };
-    auto spawnRate = [] { return double{M::EnemySpawnRateMultiplier}; };
-    auto activation = [] { return double{M::RewardedAreaActivationTime}; };
-    auto soldiers = [] { return double(M::SpawnSoldiersPowerUpSoldierSpawnCount); };
-    auto rewarded = [] { return double(M::BossAreaRewardedCount); };
-    auto drops = [] { return double(M::EnemyBanknoteDropCount); };
-    auto probability = [] { return double(M::ProbabilityOfEnemyWalkingToUnlockedTurret); };
-    auto banknote = [] { return double(M::BanknoteValue); };
-    auto dungeon = [] { return M::IsDungeonsActive ? 1.0 : 0.0; };
+    auto spawnRate = [](const RemoteTuning& t) { return double{t.EnemySpawnRateMultiplier}; };
+    auto activation = [](const RemoteTuning& t) { return double{t.RewardedAreaActivationTime}; };
+    auto soldiers = [](const RemoteTuning& t) { return double(t.SpawnSoldiersPowerUpSoldierSpawnCount); };
+    auto rewarded = [](const RemoteTuning& t) { return double(t.BossAreaRewardedCount); };
+    auto drops = [](const RemoteTuning& t) { return double(t.EnemyBanknoteDropCount); };
+    auto probability = [](const RemoteTuning& t) {
+        return double(t.ProbabilityOfEnemyWalkingToUnlockedTurret);
+    };
+    auto banknote = [](const RemoteTuning& t) { return double(t.BanknoteValue); };
+    auto dungeon = [](const RemoteTuning& t) { return t.IsDungeonsActive ? 1.0 : 0.0; };
     const Case cases[] = {
         {"ENEMY_SPAWN_RATE_MULTIPLIER", 0.0, spawnRate, 1.0, true},
         {"ENEMY_SPAWN_RATE_MULTIPLIER", -2.0, spawnRate, 1.0, true},
@@ -276,10 +298,12 @@ TEST(RemoteManagerValidation, UnusableValuesAreReplacedWithOneLineNamingTheKey) 
         {"REWARDED_AREA_ACTIVATION_TIME", 0.0, activation, 1.75, true},
         {"REWARDED_AREA_ACTIVATION_TIME", int64_t{-1}, activation, 1.75, true},
         {"REWARDED_AREA_ACTIVATION_TIME", int64_t{3}, activation, 3.0, false},
-        {"TURRET_FIRE_RATE", 0.0, [] { return double{M::TurretFireRate}; }, double{0.15f}, true},
-        {"POWER_UP_INTERVAL", -5.0, [] { return double{M::PowerUpInterval}; }, 120.0, true},
+        {"TURRET_FIRE_RATE", 0.0, [](const RemoteTuning& t) { return double{t.TurretFireRate}; },
+         double{0.15f}, true},
+        {"POWER_UP_INTERVAL", -5.0, [](const RemoteTuning& t) { return double{t.PowerUpInterval}; }, 120.0,
+         true},
         {"UNLOCKABLE_AREA_GEM_COST_MULTIPLIER", 0.0,
-         [] { return double{M::UnlockableAreaGemCostMultiplier}; }, 2.0, true},
+         [](const RemoteTuning& t) { return double{t.UnlockableAreaGemCostMultiplier}; }, 2.0, true},
         {"POWER_UP_SOLDIER_SPAWN_COUNT", int64_t{-3}, soldiers, 0.0, true},
         {"POWER_UP_SOLDIER_SPAWN_COUNT", int64_t{0}, soldiers, 0.0, false},
         {"POWER_UP_SOLDIER_SPAWN_COUNT", 2.5, soldiers, 5.0, true},
@@ -305,7 +329,7 @@ TEST(RemoteManagerValidation, UnusableValuesAreReplacedWithOneLineNamingTheKey) 
         object.SetActive(false);
         object.AddComponent<RemoteManager>().DamageMultiplyCheat = world.Assets().Create<BoolRef>("cheat");
         object.SetActive(true);
-        EXPECT_EQ(c.Read(), c.Expected);
+        EXPECT_EQ(c.Read(RemoteManager::Of(world)), c.Expected);
         ASSERT_EQ(log.Entries().size(), c.Logged ? 1u : 0u);
         if (c.Logged) {
             EXPECT_NE(log.Entries()[0].Message.find(c.Key), std::string::npos) << log.Entries()[0].Message;
@@ -337,7 +361,7 @@ TEST(RemoteManagerPowerUpOrder, EachPieceIsTrimmedAndOnlyWholeNumbersAreKept) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
         std::vector<std::string> skipped;
-        EXPECT_EQ(RemoteManager::ParsePowerUpOrder(c.Text, &skipped), c.Expected);
+        EXPECT_EQ(RemoteTuning::ParsePowerUpOrder(c.Text, &skipped), c.Expected);
         EXPECT_EQ(skipped, c.Skipped);
     }
 }
@@ -346,7 +370,7 @@ TEST_F(RemoteManagers, AMalformedPowerUpOrderKeepsItsWholeNumbersWithOneLine) {
     Remote({{"POWER_UP_ORDER", std::string("3, x,1")}});
     LogCapture log;
     Manager();
-    EXPECT_EQ(M::PowerUpOrderList, (Order{3, 1}));
+    EXPECT_EQ(tuning.PowerUpOrderList, (Order{3, 1}));
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_EQ(log.Entries()[0].Message,
               "Remote configuration: POWER_UP_ORDER is \"3, x,1\", with pieces that are not whole numbers "
@@ -357,7 +381,7 @@ TEST_F(RemoteManagers, APowerUpOrderThatIsNotATextGivesTheDefaultOrder) {
     Remote({{"POWER_UP_ORDER", int64_t{31}}});
     LogCapture log;
     Manager();
-    EXPECT_EQ(M::PowerUpOrderList, (Order{1, 2, 3, 4}));
+    EXPECT_EQ(tuning.PowerUpOrderList, (Order{1, 2, 3, 4}));
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_EQ(
         log.Entries()[0].Message,

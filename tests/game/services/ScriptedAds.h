@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "engine/assets/ProjectSettings.h"
 #include "engine/scene/World.h"
@@ -12,8 +11,9 @@
 
 namespace halvorn::testing {
 
-// Rewarded adverts for a test: a scripted wrapper installed, the service settings the handler starts
-// it with, and the frame pump that delivers its answers. Everything is put back when it goes.
+// Rewarded adverts for a test: a scripted wrapper installed (put back when it goes), and, in the world
+// it starts in, the service settings the handler starts it with and the frame pump that delivers its
+// answers.
 struct ScriptedAds {
     // Made-up credentials, shaped like the real ones, so that a test can look for them in what the
     // game writes.
@@ -32,23 +32,23 @@ struct ScriptedAds {
         return settings;
     }
 
-    explicit ScriptedAds(ServiceSettings settings = Settings())
-        : _replaced(AdHandler::SetServiceSettings(std::move(settings))) {}
-    ~ScriptedAds() { AdHandler::SetServiceSettings(std::move(_replaced)); }
+    ScriptedAds() = default;
     ScriptedAds(const ScriptedAds&) = delete;
     ScriptedAds& operator=(const ScriptedAds&) = delete;
 
     // The world's handler, started now; its wrapper is ready after the next frame.
     AdHandler& StartIn(World& world) {
+        AdHandler::SetServiceSettings(world, Services);
         world.AddModule<AdCallbackPump>(world);
         return world.CreateObject("AdHandler").AddComponent<AdHandler>();
     }
 
     ScriptedAdWrapper Wrapper;
+    // What StartIn gives the world's handler.
+    ServiceSettings Services = Settings();
 
 private:
     ScopedService<AdWrapper> _useWrapper{Wrapper};
-    ServiceSettings _replaced;
 };
 
 }  // namespace halvorn::testing

@@ -33,16 +33,16 @@ TEST_F(WeaponData, DamageIsTheTrackValueTimesThePlayerFactorTruncatedAndHeldInTh
           Case{-5e6, RemoteManager::CHEAT_DAMAGE_MULTIPLIER, std::numeric_limits<int32_t>::min()}}) {
         SCOPED_TRACE(c.Value);
         UseTrack({1.0, 2.0, c.Value}, 3);
-        RemoteManager::PlayerDamageMultiplier = c.Multiplier;
-        data.UpdateWeaponData();
+        RemoteManager::Of(world).PlayerDamageMultiplier = c.Multiplier;
+        data.UpdateWeaponData(world);
         EXPECT_EQ(data.Damage, c.Damage);
     }
 }
 
 TEST_F(WeaponData, WithoutATrackTheEditedDamageStays) {
     data.Damage = 42;
-    RemoteManager::PlayerDamageMultiplier = 3.0f;
-    data.UpdateWeaponData();
+    RemoteManager::Of(world).PlayerDamageMultiplier = 3.0f;
+    data.UpdateWeaponData(world);
     EXPECT_EQ(data.Damage, 42);
 }
 

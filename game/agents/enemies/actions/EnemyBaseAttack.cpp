@@ -19,13 +19,15 @@ void EnemyBaseAttack::OnUpdate() {
     if (Cache().ReachTarget && _brain->CanAttack()) ChangeState(EnemyStates::Attack);
 }
 
-::halvorn::Transform* EnemyBaseAttack::ChooseTurretTarget(const ITurretHolder& holder, Random& random) {
+::halvorn::Transform* EnemyBaseAttack::ChooseTurretTarget(const ITurretHolder& holder,
+                                                          ::halvorn::World& world) {
+    Random& random = world.GetRandom();
     const size_t active = holder.TurretCount(true);
     const size_t inactive = holder.TurretCount(false);
     if (active == 0 && inactive == 0) return nullptr;
     bool useActive = inactive == 0;
     if (active > 0 && inactive > 0)
-        useActive = random.Range(0, 100) < RemoteManager::ProbabilityOfEnemyWalkingToUnlockedTurret;
+        useActive = random.Range(0, 100) < RemoteManager::Of(world).ProbabilityOfEnemyWalkingToUnlockedTurret;
     const size_t count = useActive ? active : inactive;
     return holder.EnemyPoint(useActive, random.NextBelow(static_cast<uint32_t>(count)));
 }
@@ -38,7 +40,7 @@ Routine EnemyBaseAttack::ChooseTargetLater() {
     if (controller == nullptr || Cache().CurrentStaticTarget.Get() != nullptr) co_return;
     const ITurretHolder* holder = controller->TurretHolder.Get();
     ::halvorn::Transform* target =
-        holder != nullptr ? ChooseTurretTarget(*holder, controller->GetWorld().GetRandom()) : nullptr;
+        holder != nullptr ? ChooseTurretTarget(*holder, controller->GetWorld()) : nullptr;
     // No turret: no target and no path; the next march tries again.
     if (target == nullptr) co_return;
     Cache().CurrentStaticTarget = Ref<::halvorn::Transform>(target, target->GetGameObject().GetHandleId());

@@ -19,8 +19,9 @@ public:
     void OnStart() override;
     void OnUpdate() override;
 
-    // The enemy point of one turret of `holder`, or none when it holds no turret at all.
-    static ::halvorn::Transform* ChooseTurretTarget(const ITurretHolder& holder, Random& random);
+    // The enemy point of one turret of `holder`, drawn with the random and the remote chance of `world`,
+    // or none when it holds no turret at all.
+    static ::halvorn::Transform* ChooseTurretTarget(const ITurretHolder& holder, ::halvorn::World& world);
 
 private:
     Routine ChooseTargetLater();

@@ -115,7 +115,8 @@ float EnemySpawner::CurrentInterval() const {
     const float base = _canSpawnBurst ? _spawnRateTimeOnAction : _spawnRateTimeOnRest;
     const float sceneMultiplier =
         EnemySpawnerIntervalMultiplier != nullptr ? EnemySpawnerIntervalMultiplier->Value() : 1.0f;
-    return base / SafeDivisor(RemoteManager::EnemySpawnRateMultiplier) / SafeDivisor(sceneMultiplier);
+    return base / SafeDivisor(RemoteManager::Of(GetWorld()).EnemySpawnRateMultiplier) /
+           SafeDivisor(sceneMultiplier);
 }
 
 void EnemySpawner::OnUpdate() {

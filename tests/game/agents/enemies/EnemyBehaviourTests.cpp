@@ -47,16 +47,13 @@ TEST_F(EnemyBehaviour, TheRemoteProbabilitySendsEnemiesToUnlockedOrLockedTurrets
     EnemyPointHolder& turrets = Turrets(2, 1);
     const Transform* unlocked = &world.FindObject("Point0")->GetTransform();
     const Transform* locked = &world.FindObject("Point1")->GetTransform();
-    const int32_t saved = RemoteManager::ProbabilityOfEnemyWalkingToUnlockedTurret;
     for (const auto& [probability, expected] :
          std::vector<std::pair<int32_t, const Transform*>>{{100, unlocked}, {0, locked}}) {
-        RemoteManager::ProbabilityOfEnemyWalkingToUnlockedTurret = probability;
+        RemoteManager::Of(world).ProbabilityOfEnemyWalkingToUnlockedTurret = probability;
         for (int draw = 0; draw < 20; ++draw)
-            EXPECT_EQ(AI_Enemy::StateActions::EnemyBaseAttack::ChooseTurretTarget(turrets, world.GetRandom()),
-                      expected)
+            EXPECT_EQ(AI_Enemy::StateActions::EnemyBaseAttack::ChooseTurretTarget(turrets, world), expected)
                 << "probability " << probability;
     }
-    RemoteManager::ProbabilityOfEnemyWalkingToUnlockedTurret = saved;
 }
 
 TEST_F(EnemyBehaviour, ThePlayerOutsideIsChasedAndStruckByTheSwingThenTheCooldownHolds) {

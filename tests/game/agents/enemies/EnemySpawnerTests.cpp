@@ -17,11 +17,6 @@ protected:
     ObjectTemplate& kind = EnemyTemplate("Zombie", zombie, melee);
     FloatRef& intervalMultiplier = *assets.Create<FloatRef>("enemies/IntervalMultiplier", 1.0f);
 
-    void TearDown() override {
-        RemoteManager::EnemySpawnRateMultiplier = 1.0f;
-        EnemyField::TearDown();
-    }
-
     EnemySpawner& MakeSpawner(EnemyPointHolder& turrets, int32_t defaultCap, int32_t maxCap) {
         GameObject& object = Make("Spawner");
         object.SetActive(false);
@@ -95,7 +90,7 @@ TEST_F(EnemySpawning, TheSpawnRateMultipliersDivideTheIntervalAndNonsenseCountsA
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (const Case& c : {Case{2, 1, 1.5f}, Case{1, 3, 1.0f}, Case{0, 1, 3.0f}, Case{nan, 1, 3.0f},
                           Case{1, -2, 3.0f}, Case{std::numeric_limits<float>::infinity(), 1, 3.0f}}) {
-        RemoteManager::EnemySpawnRateMultiplier = c.Remote;
+        RemoteManager::Of(world).EnemySpawnRateMultiplier = c.Remote;
         intervalMultiplier.SetValue(c.Scene);
         EXPECT_FLOAT_EQ(spawner.CurrentInterval(), c.Interval) << c.Remote << " " << c.Scene;
     }

@@ -217,10 +217,10 @@ TEST_F(InventoryRegistryTest, FindsTheFirstElementOfATypeBelowTheLastOwner) {
     InventoryElement& wallet = Element(second, money, "Wallet");
     Element(second, money, "Spare");
 
-    EXPECT_EQ(InventoryOwner::GetInventoryElement(&money), &wallet);
-    EXPECT_EQ(InventoryOwner::GetInventoryElement(&gem), &gems);
+    EXPECT_EQ(InventoryOwner::GetInventoryElement(world, &money), &wallet);
+    EXPECT_EQ(InventoryOwner::GetInventoryElement(world, &gem), &gems);
     ResourceSo ore;
-    EXPECT_EQ(InventoryOwner::GetInventoryElement(&ore), nullptr);
+    EXPECT_EQ(InventoryOwner::GetInventoryElement(world, &ore), nullptr);
 }
 
 TEST_F(InventoryRegistryTest, ADestroyedElementIsNeverFound) {
@@ -229,21 +229,21 @@ TEST_F(InventoryRegistryTest, ADestroyedElementIsNeverFound) {
     InventoryElement& spare = Element(owner, money, "Spare");
 
     world.Destroy(wallet.GetGameObject());
-    EXPECT_EQ(InventoryOwner::GetInventoryElement(&money), &spare);
+    EXPECT_EQ(InventoryOwner::GetInventoryElement(world, &money), &spare);
     Frames(1);
-    EXPECT_EQ(InventoryOwner::GetInventoryElement(&money), &spare);
+    EXPECT_EQ(InventoryOwner::GetInventoryElement(world, &money), &spare);
 
     world.UnloadScene();
-    EXPECT_EQ(InventoryOwner::GetInventoryElement(&money), nullptr);
+    EXPECT_EQ(InventoryOwner::GetInventoryElement(world, &money), nullptr);
 }
 
 TEST_F(InventoryRegistryTest, EveryWorldStartsWithAnEmptyRegistry) {
     Element(Owner(), money);
-    ASSERT_NE(InventoryOwner::GetInventoryElement(&money), nullptr);
+    ASSERT_NE(InventoryOwner::GetInventoryElement(world, &money), nullptr);
 
     ResetWorld();
 
-    EXPECT_EQ(InventoryOwner::GetInventoryElement(&money), nullptr);
+    EXPECT_EQ(InventoryOwner::GetInventoryElement(world, &money), nullptr);
 }
 
 TEST_F(InventoryRegistryTest, InactiveElementsAtTheOwnersCreationAreLeftOut) {
@@ -257,8 +257,8 @@ TEST_F(InventoryRegistryTest, InactiveElementsAtTheOwnersCreationAreLeftOut) {
 
     owner.SetActive(true);
 
-    EXPECT_EQ(InventoryOwner::GetInventoryElement(&money), nullptr);
-    EXPECT_NE(InventoryOwner::GetInventoryElement(&gem), nullptr);
+    EXPECT_EQ(InventoryOwner::GetInventoryElement(world, &money), nullptr);
+    EXPECT_NE(InventoryOwner::GetInventoryElement(world, &gem), nullptr);
 }
 
 }  // namespace

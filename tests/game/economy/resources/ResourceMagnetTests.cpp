@@ -92,15 +92,13 @@ TEST_F(ResourceMagnetTest, TakesEveryCollectibleNoteInRangeIntoTheWalletAtOnce) 
 }
 
 TEST_F(ResourceMagnetTest, TheWalletMagnetCreditsTheRemoteBanknoteValue) {
-    const int32_t before = RemoteManager::BanknoteValue;
-    RemoteManager::BanknoteValue = 7;
+    RemoteManager::Of(world).BanknoteValue = 7;
     auto& magnet = Magnet<PlayerMoneyMagnetToInventory>();
     money.Value = 1;
     Row(3);
     Frames(2);
     EXPECT_EQ(wallet->CountInInventory(), 21);
     EXPECT_EQ(magnet.GetResourceValue(&money), 7);
-    RemoteManager::BanknoteValue = before;
 }
 
 TEST_F(ResourceMagnetTest, ANoteThatCannotBeTakenHoldsBackTheOnesBehindItThatFrame) {

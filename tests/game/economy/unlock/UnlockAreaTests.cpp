@@ -114,8 +114,8 @@ TEST_F(UnlockAreaTest, ThePriceIsTheRemoteMultipleOfTheCostInItsCurrency) {
     };
     for (const auto& test : cases) {
         Restart();
-        RemoteManager::UnlockableAreaMoneyCostMultiplier = test.MoneyMultiplier;
-        RemoteManager::UnlockableAreaGemCostMultiplier = test.GemMultiplier;
+        RemoteManager::Of(world).UnlockableAreaMoneyCostMultiplier = test.MoneyMultiplier;
+        RemoteManager::Of(world).UnlockableAreaGemCostMultiplier = test.GemMultiplier;
         ResourceSo& ore = *world.Assets().Create<ResourceSo>("economy/Ore");
         ore.TextSpriteIndex = 7;
         ResourceSo* currencies[] = {money, gems, &ore};
@@ -149,8 +149,8 @@ TEST_F(UnlockAreaTest, TheRemoteConfigurationDecidesOnWorkerAdvertsAndOnTheAdver
     };
     for (const auto& test : cases) {
         Restart();
-        RemoteManager::OnUnlockShowRewardForWorker = test.ShowRewardForWorker;
-        RemoteManager::BossAreaRewardedCount = 3;
+        RemoteManager::Of(world).OnUnlockShowRewardForWorker = test.ShowRewardForWorker;
+        RemoteManager::Of(world).BossAreaRewardedCount = 3;
         MakeArea({.PayType = test.PayType,
                   .GetValueOnRemote = test.CountFromRemote,
                   .IsUnlockableForWorker = test.ForWorker});
@@ -352,7 +352,7 @@ TEST_F(UnlockAreaTest, ARewardArrivingAfterTheAreaIsGoneBuysNothing) {
     Seconds(1.8f);
     ASSERT_EQ(ads.ShownCount, 1);
     ASSERT_EQ(ads.ResultCount, 0);
-    ASSERT_TRUE(AdHandler::Instance()->HasPendingReward());
+    ASSERT_TRUE(AdHandler::Instance(world)->HasPendingReward());
     world.Destroy(*areaObject);
     Frames(1);
     Seconds(5.0f);

@@ -46,9 +46,9 @@ protected:
         return controller;
     }
 
-    static void Request(const std::vector<UpgradableSo*>& upgrades,
-                        UpgradePopupType type = UpgradePopupType::PlayerUpgrades) {
-        UpgradePopupArea::OnRequestUpgradePopup.Invoke(upgrades, type);
+    void Request(const std::vector<UpgradableSo*>& upgrades,
+                 UpgradePopupType type = UpgradePopupType::PlayerUpgrades) {
+        UpgradePopupArea::Of(world).OnRequestUpgradePopup.Invoke(upgrades, type);
     }
     // The rows in container order, leaving out those already on their way out.
     std::vector<UpgradableSo*> RowData() const {
@@ -73,7 +73,7 @@ TEST_F(UpgradePopupTest, ARequestOpensARowPerUpgradeAndAClosingShrinksItAwayWith
     EXPECT_FLOAT_EQ(PanelScale(), 1.0f);
     EXPECT_TRUE(popup.IsOpen());
 
-    UpgradePopupArea::OnCloseUpgradePopup.Invoke();
+    UpgradePopupArea::Of(world).OnCloseUpgradePopup.Invoke();
     Seconds(SHRINK / 2);
     EXPECT_TRUE(panel->ActiveSelf()) << "still shrinking";
     EXPECT_EQ(RowData().size(), 2u);
@@ -87,7 +87,7 @@ TEST_F(UpgradePopupTest, OpeningAgainWhileClosingShowsOnlyTheNewRowsAndStaysOpen
     MakePopup(UpgradePopupType::PlayerUpgrades);
     Request({&speed, &capacity});
     Seconds(SHRINK + 0.05f);
-    UpgradePopupArea::OnCloseUpgradePopup.Invoke();
+    UpgradePopupArea::Of(world).OnCloseUpgradePopup.Invoke();
     Seconds(SHRINK / 2);
 
     Request({&health});
@@ -115,8 +115,8 @@ TEST_F(UpgradePopupTest, APanelAnswersOnlyItsOwnType) {
 }
 
 TEST_F(UpgradePopupTest, EachPanelTypePricesWithItsOwnMultiplier) {
-    RemoteManager::PlayerUpgradeMultiplier = 1.5f;
-    RemoteManager::WorkerUpgradeMultiplier = 1.25f;
+    RemoteManager::Of(world).PlayerUpgradeMultiplier = 1.5f;
+    RemoteManager::Of(world).WorkerUpgradeMultiplier = 1.25f;
     const std::pair<UpgradePopupType, int32_t> cases[] = {{UpgradePopupType::PlayerUpgrades, 150},
                                                           {UpgradePopupType::WorkerUpgrades, 125},
                                                           {UpgradePopupType::SoldierUpgrades, 100}};
@@ -145,7 +145,7 @@ TEST_F(UpgradePopupTest, APanelWithoutCloseButtonSaysSoAndStillClosesWhenThePlay
     UpgradePopupController& popup = MakePopup(UpgradePopupType::PlayerUpgrades, false);
     EXPECT_TRUE(log.Contains("No Close Button found on Upgrade Popup"));
     Request({&speed});
-    UpgradePopupArea::OnCloseUpgradePopup.Invoke();
+    UpgradePopupArea::Of(world).OnCloseUpgradePopup.Invoke();
     Seconds(SHRINK + 0.05f);
     EXPECT_FALSE(popup.IsOpen());
     EXPECT_FALSE(panel->ActiveSelf());
@@ -174,13 +174,13 @@ TEST_F(UpgradePopupTest, AnUpgradeAreaOpensItsPanelWhileThePlayerStandsOnIt) {
 
 TEST_F(UpgradePopupTest, ANewWorldStartsWithoutTheListenersOfTheLastOne) {
     int heard = 0;
-    UpgradePopupArea::OnRequestUpgradePopup.Subscribe(
+    UpgradePopupArea::Of(world).OnRequestUpgradePopup.Subscribe(
         [&heard](const std::vector<UpgradableSo*>&, UpgradePopupType) { ++heard; });
-    UpgradePopupArea::OnCloseUpgradePopup.Subscribe([&heard] { ++heard; });
+    UpgradePopupArea::Of(world).OnCloseUpgradePopup.Subscribe([&heard] { ++heard; });
 
     _world.emplace();
     Request({});
-    UpgradePopupArea::OnCloseUpgradePopup.Invoke();
+    UpgradePopupArea::Of(world).OnCloseUpgradePopup.Invoke();
 
     EXPECT_EQ(heard, 0);
 }

@@ -27,7 +27,7 @@ protected:
     PlayerMoneyStackToInventory& transfer = player.AddComponent<PlayerMoneyStackToInventory>();
 
     MoneyPileTest() {
-        RemoteManager::BanknoteValue = BANKNOTE_VALUE;
+        RemoteManager::Of(world).BanknoteValue = BANKNOTE_VALUE;
         transfer.StackController = pile.Handle<StackArea>();
         transfer.ResourceData = &money;
         player.SetActive(true);

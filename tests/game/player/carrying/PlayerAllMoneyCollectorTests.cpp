@@ -24,7 +24,7 @@ protected:
     RichTextLabel& label = Make("MoneyText").AddComponent<RichTextLabel>();
     PlayerAllMoneyCollector& collector = MakeCollector();
 
-    AllMoneyTest() { RemoteManager::BanknoteValue = BANKNOTE_VALUE; }
+    AllMoneyTest() { RemoteManager::Of(world).BanknoteValue = BANKNOTE_VALUE; }
 
     GameObject& MakeFloor() {
         GameObject& made = Make("Floor");

@@ -95,14 +95,14 @@ TEST_F(StackDropperTest, DroppedNotesAreThrownUpAndCanBePickedUpOnlyAfterFourSec
 TEST_F(StackDropperTest, RemembersTheLastExitDoorWhileEnabled) {
     GameObject& north = Make("NorthDoor");
     GameObject& south = Make("SouthDoor");
-    PlayerStackDropper::OnPlayerUsedExitDoor.Invoke(&north.GetTransform());
+    PlayerStackDropper::Of(world).OnPlayerUsedExitDoor.Invoke(&north.GetTransform());
     EXPECT_EQ(dropper.LastUsedExitDoor(), &north.GetTransform());
 
     dropper.SetEnabled(false);
-    PlayerStackDropper::OnPlayerUsedExitDoor.Invoke(&south.GetTransform());
+    PlayerStackDropper::Of(world).OnPlayerUsedExitDoor.Invoke(&south.GetTransform());
     EXPECT_EQ(dropper.LastUsedExitDoor(), &north.GetTransform());
     dropper.SetEnabled(true);
-    PlayerStackDropper::OnPlayerUsedExitDoor.Invoke(&south.GetTransform());
+    PlayerStackDropper::Of(world).OnPlayerUsedExitDoor.Invoke(&south.GetTransform());
     EXPECT_EQ(dropper.LastUsedExitDoor(), &south.GetTransform());
 
     world.Destroy(south);

@@ -56,7 +56,7 @@ protected:
     PlayerHealth& health = AddHealth();
 
     PlayerHealthScene() {
-        RemoteManager::PlayerHealthMultiplier = 1.2f;
+        RemoteManager::Of(world).PlayerHealthMultiplier = 1.2f;
         closeHealthBar.OnEventRaised.Subscribe([this] { ++closeRaises; });
         player.SetActive(true);
         Frames(1);

@@ -81,7 +81,7 @@ struct BarCase {
 class PlayerHealthBarShows : public PlayerHealthBar, public ::testing::WithParamInterface<BarCase> {};
 
 TEST_P(PlayerHealthBarShows, TheHealthAsAFractionAndAPlainNumber) {
-    RemoteManager::PlayerHealthMultiplier = 1.0f;
+    RemoteManager::Of(world).PlayerHealthMultiplier = 1.0f;
     upgrade.ValueDetails.BaseValueLinear = GetParam().UpgradeValue;
     upgrade.SetLevel(upgrade.Level());
     if (GetParam().Health < health.CurrentHealth()) HurtTo(GetParam().Health);
