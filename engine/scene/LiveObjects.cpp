@@ -1,18 +1,25 @@
 #include "engine/scene/LiveObjects.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace halvorn {
 
-uint16_t LiveObjects::ListOf(const void* key) {
+uint8_t LiveObjects::ListOf(const void* key) {
     if (key == nullptr) return 0;
     for (size_t i = 0; i < _lists.size(); ++i) {
-        if (_lists[i].Key == key) return static_cast<uint16_t>(i + 1);
+        if (_lists[i].Key == key) return static_cast<uint8_t>(i + 1);
+    }
+    if (_lists.size() == MAX_LISTS) {
+        Log::Error("A world keeps live lists for at most " + std::to_string(MAX_LISTS) +
+                   " component types; this one is not listed");
+        return 0;
     }
     _lists.push_back(List{key, {}});
-    return static_cast<uint16_t>(_lists.size());
+    return static_cast<uint8_t>(_lists.size());
 }
 
 void LiveObjects::Enter(Component& component) {

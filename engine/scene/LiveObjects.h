@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -15,8 +16,11 @@ class Component;
 // the order is made only when asked for.
 class LiveObjects {
 public:
+    // Few types are listed, so a component names its list in one byte and stays as small as before.
+    static constexpr size_t MAX_LISTS = 255;
+
     // The list for a listed type's key, made on first use; 0 for a type that is not listed.
-    uint16_t ListOf(const void* key);
+    uint8_t ListOf(const void* key);
     void Enter(Component& component);
     void Leave(Component& component);
 
