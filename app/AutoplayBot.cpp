@@ -228,7 +228,7 @@ std::optional<Vector3> AutoplayBot::NearestNote(Vector3 player) {
     std::optional<Vector3> nearest;
     float best = std::numeric_limits<float>::max();
     const ResourceSo* money = _view.Money();
-    for (CollectibleResource* note : _world->FindObjectsOfType<CollectibleResource>()) {
+    for (CollectibleResource* note : _world->LiveObjectsOfType<CollectibleResource>()) {
         const ResourceObject* item = note->MyObject();
         if (!note->IsCollectible || item == nullptr || item->ResourceData != money) continue;
         if (item->IsHoming() || item->IsFlying()) continue;
@@ -255,7 +255,7 @@ std::optional<Vector3> AutoplayBot::GateOutside() const {
 }
 
 std::optional<Vector3> AutoplayBot::Delivery() const {
-    const PlayerColliderTrigger* square = _world->FindFirstObjectOfType<PlayerColliderTrigger>();
+    const PlayerColliderTrigger* square = _world->FirstLiveObjectOfType<PlayerColliderTrigger>();
     if (square == nullptr) return std::nullopt;
     return square->GetTransform().Position();
 }
@@ -263,7 +263,7 @@ std::optional<Vector3> AutoplayBot::Delivery() const {
 UnlockArea* AutoplayBot::CheapestLockedArea() {
     const ResourceSo* money = _view.Money();
     UnlockArea* cheapest = nullptr;
-    for (UnlockArea* area : _world->FindObjectsOfType<UnlockArea>()) {
+    for (UnlockArea* area : _world->LiveObjectsOfType<UnlockArea>()) {
         if (area->IsUnlock() || area->Data == nullptr || area->Data->ResourceType != money) continue;
         if (cheapest == nullptr || area->RemainingCost() < cheapest->RemainingCost()) cheapest = area;
     }
@@ -322,7 +322,7 @@ void AutoplayBot::Push(Vector2 direction) {
         return;
     }
     float radius = 150.0f;
-    if (const PlayerMovement* movement = _world->FindFirstObjectOfType<PlayerMovement>()) {
+    if (const PlayerMovement* movement = _world->FirstLiveObjectOfType<PlayerMovement>()) {
         if (const OnScreenJoystick* stick = movement->Joystick()) radius = stick->ScreenRadius();
     }
     input.SetPointerPosition(STICK_CENTRE + direction * radius);

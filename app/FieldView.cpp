@@ -12,7 +12,7 @@ float FlatDistance(Vector3 a, Vector3 b) {
 }
 
 std::vector<EnemyHealth*> FieldView::LivingEnemies() const {
-    std::vector<EnemyHealth*> living = _world->FindObjectsOfType<EnemyHealth>();
+    std::vector<EnemyHealth*> living = _world->LiveObjectsOfType<EnemyHealth>();
     std::erase_if(living, [](const EnemyHealth* enemy) { return !enemy->IsAlive(); });
     return living;
 }

@@ -11,7 +11,7 @@ namespace halvorn {
 
 StackToInventoryTransfer* PlayerView::Delivery() {
     if (StackToInventoryTransfer* known = _delivery.Get()) return known;
-    PlayerCollider* player = _world->FindFirstObjectOfType<PlayerCollider>();
+    PlayerCollider* player = _world->FirstLiveObjectOfType<PlayerCollider>();
     StackToInventoryTransfer* delivery =
         player != nullptr ? player->GetGameObject().GetComponent<StackToInventoryTransfer>() : nullptr;
     if (delivery != nullptr) _delivery = delivery->Handle<StackToInventoryTransfer>();
@@ -46,7 +46,7 @@ InventoryElement* PlayerView::Wallet() {
     if (InventoryElement* known = _wallet.Get()) return known;
     const ResourceSo* money = Money();
     if (money == nullptr) return nullptr;
-    for (InventoryElement* element : _world->FindObjectsOfType<InventoryElement>()) {
+    for (InventoryElement* element : _world->LiveObjectsOfType<InventoryElement>()) {
         if (element->Data != money) continue;
         _wallet = element->Handle<InventoryElement>();
         return element;

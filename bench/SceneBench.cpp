@@ -47,5 +47,35 @@ void BM_PoolTakeReturn(benchmark::State& state) {
 }
 BENCHMARK(BM_PoolTakeReturn);
 
+class Scenery : public Component {};
+class Beacon : public Component, public LiveListed<Beacon> {};
+
+// A scene of `count` objects of which one in a hundred carries a Beacon, half of those a level down.
+void BuildBeaconScene(World& world, int count) {
+    GameObject* group = nullptr;
+    for (int i = 0; i < count; ++i) {
+        if (i % 10 == 0) group = &world.CreateObject("Group");
+        GameObject& object = world.CreateObject("Thing", i % 2 == 0 ? nullptr : &group->GetTransform());
+        object.AddComponent<Scenery>();
+        if (i % 100 == 0 || i % 100 == 51) object.AddComponent<Beacon>();
+    }
+}
+
+// Every Beacon in scene order, read from the live list...
+void BM_LiveList(benchmark::State& state) {
+    World world;
+    BuildBeaconScene(world, static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(world.LiveObjectsOfType<Beacon>());
+}
+BENCHMARK(BM_LiveList)->Arg(10000);
+
+// ...and found by searching the scene, as before the lists.
+void BM_FindObjectsOfType(benchmark::State& state) {
+    World world;
+    BuildBeaconScene(world, static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(world.FindObjectsOfType<Beacon>());
+}
+BENCHMARK(BM_FindObjectsOfType)->Arg(10000);
+
 }  // namespace
 }  // namespace halvorn

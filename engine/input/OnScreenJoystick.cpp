@@ -23,7 +23,7 @@ float KeyAxis(const Input& input, KeyCode positive, KeyCode positiveArrow, KeyCo
 }  // namespace
 
 Ref<OnScreenJoystick> OnScreenJoystick::Find(World& world, std::string_view name) {
-    for (OnScreenJoystick* joystick : world.FindObjectsOfType<OnScreenJoystick>()) {
+    for (OnScreenJoystick* joystick : world.LiveObjectsOfType<OnScreenJoystick>()) {
         if (joystick->GetGameObject().Name() == name) return joystick->Handle<OnScreenJoystick>();
     }
     return {};

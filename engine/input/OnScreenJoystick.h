@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/LiveListed.h"
 
 namespace halvorn {
 
@@ -21,7 +22,7 @@ class World;
 //
 // The axes are worked out from the input of the current frame the first time anyone asks in that
 // frame, so a reader in the physics step sees this frame's drag whatever the component order.
-class OnScreenJoystick : public Component {
+class OnScreenJoystick : public Component, public LiveListed<OnScreenJoystick> {
 public:
     // The radius of the stick in pixels of the reference screen; on other screens it scales with
     // Input::ScreenScale.

@@ -77,11 +77,14 @@ private:
     friend class GameObject;
     friend class World;
     friend class RoutineScheduler;
+    friend class LiveObjects;
 
     GameObject* _object = nullptr;
     HandleId _handle;
     uint64_t _creationOrder = 0;
     uint32_t _routineCount = 0;  // routines running on it, so that stopping none costs nothing
+    uint32_t _liveIndex = 0;     // its place in its world's live list, while live
+    uint8_t _liveList = 0;       // which live list of its world; 0 for a type that is not listed
     uint8_t _hookMask = 0;
     bool _enabled = true;
     bool _created = false;

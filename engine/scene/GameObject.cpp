@@ -27,11 +27,13 @@ bool GameObject::IsPersistent() const {
     return node->GetGameObject()._persistent;
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component, uint8_t hookMask) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, uint8_t hookMask,
+                                 const void* liveListKey) {
     Component& attached = *component;
     attached._object = this;
     attached._handle = HandleTable::Allocate();
     attached._hookMask = hookMask;
+    attached._liveList = _world->_liveObjects.ListOf(liveListKey);
     _components.push_back(std::move(component));
     _world->OnComponentAttached(attached);
 }

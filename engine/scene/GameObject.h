@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/LiveListed.h"
 #include "engine/scene/Transform.h"
 
 namespace halvorn {
@@ -52,7 +53,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& result = *component;
-        AttachComponent(std::move(component), detail::HookMaskOf<T>());
+        AttachComponent(std::move(component), detail::HookMaskOf<T>(), detail::LiveListKeyOf<T>());
         return result;
     }
 
@@ -112,8 +113,9 @@ private:
     friend class World;
     friend class Transform;
     friend class ObjectPool;
+    friend class LiveObjects;
 
-    void AttachComponent(std::unique_ptr<Component> component, uint8_t hookMask);
+    void AttachComponent(std::unique_ptr<Component> component, uint8_t hookMask, const void* liveListKey);
 
     World* _world;
     std::string _name;

@@ -100,8 +100,10 @@ void World::UpdateEnableState(Component& component) {
             component._startQueued = true;
             _startQueue.push_back(PendingStart{&component, component._handle});
         }
+        if (component._liveList != 0) _liveObjects.Enter(component);
         component.OnEnable();
     } else {
+        if (component._liveList != 0) _liveObjects.Leave(component);
         component.OnDisable();
     }
 }

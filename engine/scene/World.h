@@ -13,6 +13,7 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/save/SaveStore.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LiveObjects.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/WorldModule.h"
@@ -89,6 +90,16 @@ public:
             if (T* match = root->GetComponentInChildren<T>(includeInactive)) return match;
         }
         return nullptr;
+    }
+    // The live Ts (enabled, on objects active in the hierarchy) of a type that derives from
+    // LiveListed<T>, in the order FindObjectsOfType gives, without walking the scene.
+    template <class T>
+    std::vector<T*> LiveObjectsOfType() const {
+        return _liveObjects.OfType<T>();
+    }
+    template <class T>
+    T* FirstLiveObjectOfType() const {
+        return _liveObjects.FirstOfType<T>();
     }
     // The first active object with this name, in scene order.
     GameObject* FindObject(std::string_view name) const;
@@ -205,6 +216,7 @@ private:
     std::unique_ptr<SaveStore> _save = SaveStore::OpenInMemory();
     ObjectPool _pool;
     std::vector<std::unique_ptr<WorldModule>> _modules;
+    LiveObjects _liveObjects;
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     mutable std::vector<GameObject*> _roots;

@@ -101,7 +101,7 @@ void DevCheats::AddRemoteTuning() {
 InventoryElement* DevCheats::WalletOf(std::string_view resource) const {
     const ResourceSo* data = _world->Assets().Find<ResourceSo>(resource);
     if (data == nullptr) return nullptr;
-    for (InventoryElement* element : _world->FindObjectsOfType<InventoryElement>()) {
+    for (InventoryElement* element : _world->LiveObjectsOfType<InventoryElement>()) {
         if (element->Data == data) return element;
     }
     return nullptr;
@@ -129,7 +129,7 @@ void DevCheats::EndOfFrame() {
     const uint64_t frame = _world->GetTime().FrameCount();
     if (frame < _nextLook) return;
     _nextLook = frame + LOOK_INTERVAL;
-    if (WeaponSelector* selector = _world->FindFirstObjectOfType<WeaponSelector>()) {
+    if (WeaponSelector* selector = _world->FirstLiveObjectOfType<WeaponSelector>()) {
         _selector = selector->Handle<WeaponSelector>();
         AddWeapons(*selector);
     }

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/LiveListed.h"
 
 namespace halvorn {
 
@@ -26,7 +27,7 @@ class UpgradableSo;
 // The speed is all or nothing: a push of at least DEAD_ZONE moves at MaxSpeed whatever its length, a
 // lighter one gives no speed even though it already counts as moving (MOVING_THRESHOLD) and turns the
 // player.
-class PlayerMovement : public Component {
+class PlayerMovement : public Component, public LiveListed<PlayerMovement> {
 public:
     static constexpr float DEAD_ZONE = 0.1f;
     static constexpr float MOVING_THRESHOLD = 0.05f;

@@ -13,6 +13,8 @@ void PrjMoveBhvTarget::Reflect(TypeBuilder<PrjMoveBhvTarget>& builder) {
 void PrjMoveBhvTarget::SetTarget(Transform* target) {
     _target = target != nullptr ? Ref<Transform>(target, target->GetGameObject().GetHandleId()).Leased()
                                 : Ref<Transform>();
+    auto* health = target != nullptr ? target->GetGameObject().GetComponent<HealthBase>() : nullptr;
+    _targetHealth = health != nullptr ? health->Handle<HealthBase>().Leased() : Ref<HealthBase>();
     _isMovementActive = true;
 }
 
@@ -20,8 +22,7 @@ void PrjMoveBhvTarget::HandleMovement(float speed) {
     if (!_isMovementActive) return;
     Transform& node = GetTransform();
     if (Transform* target = _target.Get()) {
-        auto* health = target->GetGameObject().GetComponent<HealthBase>();
-        _targetHealth = health != nullptr ? health->Handle<HealthBase>().Leased() : Ref<HealthBase>();
+        const HealthBase* health = _targetHealth.Get();
         if (health != nullptr && health->IsAlive()) {
             const Vector3 position = target->Position();
             node.LookAt({position.x, AIM_HEIGHT, position.z});

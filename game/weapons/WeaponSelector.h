@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/LiveListed.h"
 #include "game/player/IPlayerWeaponSource.h"
 #include "game/weapons/WeaponModelCouple.h"
 
@@ -22,7 +23,7 @@ class UpgradableSoRef;
 // two references; showing the chosen model is ActivateCurrentlySelectedWeapon, which response lists call.
 // Firing is switched on the fire controller of the weapon active at the moment of the switch: a weapon
 // activated later keeps its own flag.
-class WeaponSelector : public Component, public IPlayerWeaponSource {
+class WeaponSelector : public Component, public IPlayerWeaponSource, public LiveListed<WeaponSelector> {
 public:
     static constexpr std::string_view SAVE_KEY = "LAST_ACTIVE_WEAPON";
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/LiveListed.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "game/agents/HealthBase.h"
@@ -22,7 +23,7 @@ class TransformRef;
 // An enemy's health. Dying sends the enemy into its Death state, counts it off the living, greys its
 // body, plays the death clip, throws it away from the player and sinks it into the ground, after
 // which it goes back to the pool.
-class EnemyHealth : public HealthBase {
+class EnemyHealth : public HealthBase, public LiveListed<EnemyHealth> {
 public:
     static constexpr float KILL_DAMAGE = 999.0f;
     static constexpr float TURN_DURATION = 0.2f;

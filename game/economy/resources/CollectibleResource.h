@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/LiveListed.h"
 
 namespace halvorn {
 
@@ -14,7 +15,7 @@ class ResourceObject;
 
 // The lying-on-the-ground state of an item: whether magnets may take it now, and its lifetime. Only
 // collectible items lying in the world are counted in their TotalSpawnedCount.
-class CollectibleResource : public Component {
+class CollectibleResource : public Component, public LiveListed<CollectibleResource> {
 public:
     static constexpr float DESPAWN_TIME = 180.0f;
 

@@ -5,6 +5,7 @@
 
 #include "engine/events/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/LiveListed.h"
 
 namespace halvorn {
 
@@ -21,7 +22,7 @@ class ResourceSo;
 // every frame in which the count changed, every SAVE_INTERVAL seconds, when the app is paused or quits,
 // and when destroyed. The world commits a frame's writes together, so money that moves from the wallet
 // into an area in one frame is on disk in both places or in neither.
-class InventoryElement : public Component {
+class InventoryElement : public Component, public LiveListed<InventoryElement> {
 public:
     static constexpr float COUNT_CHANGE_COOLDOWN = 0.5f;
     static constexpr float SAVE_INTERVAL = 10.0f;

@@ -39,14 +39,21 @@ void StackAreaInfoText::OnDisable() {
 
 void StackAreaInfoText::OnStart() {
     if (Area.Get() == nullptr) EditorDebug::LogWarning("StackAreaInfoText has no Area", &GetGameObject());
-    if (GetComponent<RichTextLabel>() == nullptr)
+    if (Label() == nullptr)
         EditorDebug::LogWarning("StackAreaInfoText has no RichTextLabel on its object", &GetGameObject());
     UpdateText();
 }
 
+RichTextLabel* StackAreaInfoText::Label() {
+    if (RichTextLabel* known = _label.Get()) return known;
+    RichTextLabel* label = GetComponent<RichTextLabel>();
+    if (label != nullptr) _label = label->Handle<RichTextLabel>();
+    return label;
+}
+
 void StackAreaInfoText::UpdateText() {
     const StackArea* area = Area.Get();
-    RichTextLabel* label = GetComponent<RichTextLabel>();
+    RichTextLabel* label = Label();
     if (area == nullptr || label == nullptr) return;
     std::string text = Format;
     ReplaceAll(text, "[countInStack]", FormatInt(area->CountInStack));

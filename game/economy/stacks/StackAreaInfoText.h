@@ -10,6 +10,7 @@ namespace halvorn {
 template <class T>
 class TypeBuilder;
 
+class RichTextLabel;
 class StackArea;
 
 // Writes a stack's numbers into the label on its object: Format with "[countInStack]", "[capacity]" and
@@ -28,7 +29,11 @@ public:
     void OnDisable() override;
 
 private:
+    // The label on this object, looked up again only while there is none.
+    RichTextLabel* Label();
+
     Ref<StackArea> _subscribedTo;
+    Ref<RichTextLabel> _label;
 };
 
 }  // namespace halvorn

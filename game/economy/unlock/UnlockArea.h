@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/reflect/ResponseList.h"
+#include "engine/scene/LiveListed.h"
 #include "game/economy/unlock/PaymentArea.h"
 
 namespace halvorn {
@@ -27,7 +28,7 @@ class UnlockableSo;
 // changed, when payment stops, when the area goes and when the app is paused or quits; the adverts
 // watched under "_WATCHEDREWARDED" as soon as one is granted. The wallet saves in the same frames, and
 // the world commits a frame's writes together, so a coin is always either in the wallet or in the area.
-class UnlockArea : public PaymentArea {
+class UnlockArea : public PaymentArea, public LiveListed<UnlockArea> {
 public:
     static constexpr float UNLOCKED_REPLAY_DELAY = 2.0f;
 

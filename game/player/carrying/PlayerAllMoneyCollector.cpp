@@ -80,7 +80,7 @@ void PlayerAllMoneyCollector::FinishCollecting() {
 
 void PlayerAllMoneyCollector::RemovePaidNotes() {
     if (DroppedMoneyCount != nullptr) {
-        for (CollectibleResource* lying : GetWorld().FindObjectsOfType<CollectibleResource>()) {
+        for (CollectibleResource* lying : GetWorld().LiveObjectsOfType<CollectibleResource>()) {
             ResourceObject* note = lying->MyObject();
             if (!lying->IsCollectible || note == nullptr || !note->CheckTotalSpawnCount ||
                 note->TotalSpawnedCount != DroppedMoneyCount)
