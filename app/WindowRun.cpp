@@ -32,12 +32,14 @@ constexpr float SHORTEST_MEASURED_FRAME = 1e-4f;
 // How long a paused (unfocused) window sleeps between looks at its events.
 constexpr int PAUSED_WAIT_MS = 100;
 
+#if HALVORN_DEV_FEATURES
 // Releases are always the game's too, even when the panels take them: a key or button that went down
 // in the game must come up there, or it stays held.
 bool IsRelease(const SDL_Event& event) {
     return event.type == SDL_KEYUP || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP ||
            event.type == SDL_CONTROLLERBUTTONUP;
 }
+#endif
 
 // What a window run reports at its end.
 struct WindowFigures {
