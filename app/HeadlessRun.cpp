@@ -1,19 +1,12 @@
 #include "app/HeadlessRun.h"
 
-#include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <csignal>
 #include <cstdio>
-#include <memory>
 
-#include "app/AutoplayBot.h"
 #include "app/FrameTimes.h"
 #include "app/GameSession.h"
 #include "app/LogTally.h"
 #include "app/PlayProgress.h"
 #include "app/RunReport.h"
-#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 
 namespace halvorn {
@@ -23,32 +16,57 @@ namespace {
 constexpr double DEFAULT_SECONDS = 10.0;
 constexpr double DEFAULT_AUTOPLAY_SECONDS = 180.0;
 constexpr double PROGRESS_INTERVAL = 30.0;
-constexpr float FIXED_FRAME = 1.0f / 60.0f;
 
-// Set from a signal handler: an interrupt or a termination ends the run as a quit, so that everything
-// the game saves when asked to quit is saved.
-std::atomic<bool> g_quitRequested{false};
-
-extern "C" void RequestQuit(int) {
-    g_quitRequested = true;
+FramePacing HeadlessPacing(const PlayOptions& play) {
+    // A frame count wins over seconds; without either the run lasts the default of its kind.
+    const double seconds = play.Seconds > 0 ? play.Seconds
+                           : play.Autoplay  ? DEFAULT_AUTOPLAY_SECONDS
+                                            : DEFAULT_SECONDS;
+    return {.Frames = play.Frames,
+            .Seconds = play.Frames > 0 ? 0.0 : seconds,
+            .FixedFrames = play.FixedFrameTime || play.Autoplay,
+            // Headless frames take microseconds; a measured time would make the game crawl.
+            .ShortestFrame = FIXED_FRAME_SECONDS,
+            .Autoplay = play.Autoplay};
 }
 
-using Clock = std::chrono::steady_clock;
+// Times the world's tick alone, and prints how the game goes every PROGRESS_INTERVAL of game time.
+class HeadlessSteps : public FrameSteps {
+public:
+    HeadlessSteps(World& world, FrameTimes& times) : _world(&world), _times(&times), _progress(world) {}
 
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+    PlayProgress& Progress() { return _progress; }
 
-void PrintProgress(World& world, PlayProgress& progress, const FrameTimes& times, size_t firstFrame) {
-    const FrameTimes::Figures figures = times.Since(firstFrame);
-    std::printf(
-        "[%6.1f s] money=%lld collected=%lld areas_unlocked=%d/%d enemies_killed=%d player_deaths=%d "
-        "frame_ms p50=%.3f p99=%.3f max=%.3f\n",
-        world.GetTime().GameTime(), static_cast<long long>(progress.Money()),
-        static_cast<long long>(progress.MoneyCollected()), progress.AreasUnlocked(), progress.AreaCount(),
-        progress.EnemiesKilled(), progress.PlayerDeaths(), figures.P50, figures.P99, figures.Max);
-    std::fflush(stdout);
-}
+    void AfterTick(const FrameMoments& frame) override { _times->Add(frame.TickMilliseconds); }
+    void AfterFrame(const FrameMoments&) override { _progress.AfterFrame(); }
+    bool EndFrame(const FrameMoments&, bool) override {
+        if (_world->GetTime().GameTime() + 1e-9 >= _nextProgress) {
+            PrintProgress();
+            _progressFrom = _times->Count();
+            _nextProgress += PROGRESS_INTERVAL;
+        }
+        return true;
+    }
+
+private:
+    void PrintProgress() {
+        const FrameTimes::Figures figures = _times->Since(_progressFrom);
+        std::printf(
+            "[%6.1f s] money=%lld collected=%lld areas_unlocked=%d/%d enemies_killed=%d player_deaths=%d "
+            "frame_ms p50=%.3f p99=%.3f max=%.3f\n",
+            _world->GetTime().GameTime(), static_cast<long long>(_progress.Money()),
+            static_cast<long long>(_progress.MoneyCollected()), _progress.AreasUnlocked(),
+            _progress.AreaCount(), _progress.EnemiesKilled(), _progress.PlayerDeaths(), figures.P50,
+            figures.P99, figures.Max);
+        std::fflush(stdout);
+    }
+
+    World* _world;
+    FrameTimes* _times;
+    PlayProgress _progress;
+    double _nextProgress = PROGRESS_INTERVAL;
+    size_t _progressFrom = 0;
+};
 
 }  // namespace
 
@@ -56,58 +74,14 @@ int RunHeadless(const HeadlessRunOptions& options) {
     // Declared first, so that it still counts what the world reports while it is torn down.
     LogTally log;
     RunReport summary;
-    const auto started = Clock::now();
+    const auto started = FrameClock::now();
     FrameTimes times;
     {
-        GameSession session({.Seed = options.Seed,
-                             .ContentFolder = options.ContentFolder,
-                             .SaveDirectory = options.SaveDirectory,
-                             .AnalyticsUrl = options.AnalyticsUrl});
+        GameSession session(options.Play.Session);
         World& world = session.GetWorld();
-        PlayProgress progress(world);
-        std::optional<AutoplayBot> bot;
-        if (options.Autoplay) bot.emplace(world);
-
-        // A frame count wins over seconds; without either the run lasts the default of its kind.
-        const double seconds = options.Seconds > 0 ? options.Seconds
-                               : options.Autoplay  ? DEFAULT_AUTOPLAY_SECONDS
-                                                   : DEFAULT_SECONDS;
-        const bool fixedFrames = options.FixedFrameTime || options.Autoplay;
-        std::signal(SIGINT, RequestQuit);
-        std::signal(SIGTERM, RequestQuit);
-        auto more = [&] {
-            if (g_quitRequested) return false;
-            if (options.Frames > 0)
-                return world.GetTime().FrameCount() < static_cast<uint64_t>(options.Frames);
-            return world.GetTime().GameTime() + 1e-9 < seconds;
-        };
-
-        auto last = started;
-        double nextProgress = PROGRESS_INTERVAL;
-        size_t progressFrom = 0;
-        while (more()) {
-            float delta = FIXED_FRAME;
-            if (!fixedFrames) {
-                auto now = Clock::now();
-                // Headless frames take microseconds; a measured time would make the game crawl, so a
-                // measured frame is never shorter than the fixed one.
-                delta = std::max(FIXED_FRAME, std::chrono::duration<float>(now - last).count());
-                last = now;
-            }
-            if (bot) bot->BeforeFrame();
-            const auto frameStart = Clock::now();
-            world.Tick(delta);
-            times.Add(MillisecondsSince(frameStart));
-            session.AfterFrame();
-            progress.AfterFrame();
-            log.Drain();
-            if (world.GetTime().GameTime() + 1e-9 >= nextProgress) {
-                PrintProgress(world, progress, times, progressFrom);
-                progressFrom = times.Count();
-                nextProgress += PROGRESS_INTERVAL;
-            }
-        }
-        session.NotifyQuit();
+        HeadlessSteps steps(world, times);
+        (void)RunFrameLoop(session, log, HeadlessPacing(options.Play), steps);  // its steps never fail
+        PlayProgress& progress = steps.Progress();
         summary.Frames = world.GetTime().FrameCount();
         summary.GameSeconds = world.GetTime().GameTime();
         summary.MoneyCollected = progress.MoneyCollected();
@@ -120,7 +94,7 @@ int RunHeadless(const HeadlessRunOptions& options) {
         summary.PoolSizes = progress.PoolSizes();
     }
     log.Drain();
-    summary.WallSeconds = MillisecondsSince(started) / 1000.0;
+    summary.WallSeconds = MillisecondsBetween(started, FrameClock::now()) / 1000.0;
     summary.FrameMilliseconds = times.All();
     summary.LogErrors = log.Errors();
     summary.LogWarnings = log.Warnings();

@@ -1,22 +1,15 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <string>
+
+#include "app/FrameLoop.h"
 
 namespace halvorn {
 
 struct HeadlessRunOptions {
-    int Frames = 0;      // 0: decided by Seconds, or the default length
-    double Seconds = 0;  // 0: decided by Frames, or the default length
-    uint64_t Seed = 1;
-    bool FixedFrameTime = false;
-    // Plays the game with the automated player; frames are then always 1/60 s long.
-    bool Autoplay = false;
-    std::filesystem::path ContentFolder;      // the game's assets
-    std::filesystem::path SaveDirectory;      // the save store's folder; the event log lives there too
-    std::optional<std::string> AnalyticsUrl;  // where the event log is uploaded, if anywhere
+    // Frames are always 1/60 s long with automated play or a fixed frame time.
+    PlayOptions Play;
     std::optional<std::filesystem::path> ReportFile;  // where the summary goes as JSON, if anywhere
 };
 

@@ -3,12 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <memory>
 
-#include "app/AutoplayBot.h"
 #include "app/FrameTimes.h"
 #include "app/LogTally.h"
 #include "app/ResidentMemory.h"
@@ -29,30 +26,20 @@ namespace halvorn {
 
 namespace {
 
-constexpr float FIXED_FRAME = 1.0f / 60.0f;
 constexpr int OFFSCREEN_DEFAULT_FRAMES = 60;
+// Measured frames are not shorter, so that a frame never stands still.
+constexpr float SHORTEST_MEASURED_FRAME = 1e-4f;
 // How long a paused (unfocused) window sleeps between looks at its events.
 constexpr int PAUSED_WAIT_MS = 100;
 
-// Set from a signal handler: an interrupt or a termination ends the run as closing the window does.
-std::atomic<bool> g_quitRequested{false};
-
-extern "C" void RequestWindowQuit(int) {
-    g_quitRequested = true;
-}
-
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
+#if HALVORN_DEV_FEATURES
 // Releases are always the game's too, even when the panels take them: a key or button that went down
 // in the game must come up there, or it stays held.
 bool IsRelease(const SDL_Event& event) {
     return event.type == SDL_KEYUP || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP ||
            event.type == SDL_CONTROLLERBUTTONUP;
 }
+#endif
 
 // What a window run reports at its end.
 struct WindowFigures {
@@ -95,6 +82,133 @@ private:
     bool _started = false;
 };
 
+// SDL's events and the focus pause before a frame; after its tick, the GPU's finish with the figures,
+// the sound, the developer panels, the screenshot of the last frame and the picture.
+class WindowSteps : public FrameSteps {
+public:
+    WindowSteps(GameSession& session, RenderWindow& window, WindowDrawModule& drawing, WindowAudio* audio,
+                const WindowRunOptions& options)
+        : _world(&session.GetWorld()),
+          _window(&window),
+          _drawing(&drawing),
+          _audio(audio),
+          _options(&options),
+#if HALVORN_DEV_FEATURES
+          _overlay(OpenOverlay(session, options)),
+#endif
+          _pump(session.GetWorld().GetInput()) {
+    }
+
+    const WindowFigures& Figures() const {
+        return _figures;
+    }
+
+    Next BeforeFrame() override {
+        PumpResult pumped;
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+#if HALVORN_DEV_FEATURES
+            if (_overlay && _overlay->ProcessEvent(event) && !IsRelease(event)) continue;
+#endif
+            _pump.Handle(event, pumped);
+        }
+        if (pumped.QuitRequested) return Next::Quit;
+        if (pumped.Focused && *pumped.Focused == _paused) {
+            _paused = !*pumped.Focused;
+            _world->NotifyApplicationPause(_paused);
+        }
+        if (_paused) {
+            SDL_WaitEventTimeout(nullptr, PAUSED_WAIT_MS);
+            return Next::Skip;
+        }
+        return Next::Play;
+    }
+
+    void AfterTick(const FrameMoments& frame) override {
+        _window->Finish();
+        _drawn = FrameClock::now();
+        _figures.Frames.Add(MillisecondsBetween(frame.Start, _drawn));
+        _figures.Drawing.Add(_drawing->LastMilliseconds() + MillisecondsBetween(frame.Ticked, _drawn));
+        _figures.DrawCalls = std::max(_figures.DrawCalls, _drawing->Stats().DrawCalls);
+        _figures.Triangles = std::max(_figures.Triangles, _drawing->Stats().Triangles);
+    }
+
+    void AfterFrame(const FrameMoments& frame) override {
+        if (_audio) _audio->AfterFrame(*_world, frame.Delta);
+#if HALVORN_DEV_FEATURES
+        if (_overlay) {
+            const double tickMs = MillisecondsBetween(frame.Start, _drawn);
+            _overlay->RecordFrame({.SimMs = static_cast<float>(tickMs - _drawing->LastMilliseconds()),
+                                   .RenderMs = static_cast<float>(_drawing->LastMilliseconds()),
+                                   .DrawCalls = _drawing->Stats().DrawCalls});
+            _overlay->NewFrame();
+            _overlay->Render();
+        }
+#endif
+    }
+
+    bool EndFrame(const FrameMoments& frame, bool last) override {
+        if (last && _options->Screenshot) {
+            const Status written = _window->WriteScreenshot(*_options->Screenshot);
+            if (!written) {
+                std::fprintf(stderr, "halvorn: the screenshot was not written: %s\n",
+                             written.error().c_str());
+                return false;
+            }
+        }
+        _window->Present();
+        if (!_figures.FirstFrameMs)
+            _figures.FirstFrameMs = MillisecondsBetween(_options->StartedAt, FrameClock::now());
+        if (last) return true;
+        // Where the display does not pace the swaps, the game's own frame rate does.
+        const int target = _world->GetTime().TargetFrameRate();
+        if (!_options->Offscreen && target > 0) {
+            const double left = 1000.0 / target - MillisecondsBetween(frame.Start, FrameClock::now());
+            if (left >= 1.0) SDL_Delay(static_cast<Uint32>(left));
+        }
+        return true;
+    }
+
+private:
+#if HALVORN_DEV_FEATURES
+    static std::unique_ptr<DevOverlay> OpenOverlay(GameSession& session, const WindowRunOptions& options) {
+        if (options.Offscreen) return nullptr;
+        std::unique_ptr<DevOverlay> overlay =
+            DevOverlay::Create(SDL_GL_GetCurrentWindow(), SDL_GL_GetCurrentContext());
+        if (overlay) {
+            World& world = session.GetWorld();
+            overlay->Attach(world, session.Registry(), &session.Settings());
+            if (DevCommands* commands = world.FindModule<DevCommands>()) DevCheats::AddTo(world, *commands);
+        }
+        return overlay;
+    }
+#endif
+
+    World* _world;
+    RenderWindow* _window;
+    WindowDrawModule* _drawing;
+    WindowAudio* _audio;  // none offscreen
+    const WindowRunOptions* _options;
+#if HALVORN_DEV_FEATURES
+    std::unique_ptr<DevOverlay> _overlay;
+#endif
+    SdlInputPump _pump;
+    WindowFigures _figures;
+    FrameClock::time_point _drawn;
+    bool _paused = false;
+};
+
+FramePacing WindowPacing(const WindowRunOptions& options) {
+    const PlayOptions& play = options.Play;
+    return {.Frames = play.Frames > 0                          ? play.Frames
+                      : options.Offscreen && play.Seconds <= 0 ? OFFSCREEN_DEFAULT_FRAMES
+                                                               : 0,
+            .Seconds = play.Seconds,
+            .FixedFrames = play.FixedFrameTime || options.Offscreen,
+            .ShortestFrame = SHORTEST_MEASURED_FRAME,
+            .Autoplay = play.Autoplay};
+}
+
 }  // namespace
 
 Result<int> RunWindow(const WindowRunOptions& options) {
@@ -103,117 +217,24 @@ Result<int> RunWindow(const WindowRunOptions& options) {
     if (!opened) return Result<int>::Error(opened.error());
     std::unique_ptr<RenderWindow> window = std::move(opened).value();
     Result<std::unique_ptr<Renderer>> renderer =
-        Renderer::Create(WindowDrawModule::RendererSettingsFor(options.Session.ContentFolder));
+        Renderer::Create(WindowDrawModule::RendererSettingsFor(options.Play.Session.ContentFolder));
     if (!renderer) return Result<int>::Error(renderer.error());
     Log::Info("Drawing with " + window->Description(), "WindowRun");
 
     // Declared in the order that tears down the game before its sound, and everything before the window.
     LogTally log;
-    WindowFigures figures;
     std::optional<ControllerSubsystem> controllers;
     if (!options.Offscreen) controllers.emplace();
     std::optional<WindowAudio> audio;
-    GameSession session(options.Session);
+    GameSession session(options.Play.Session);
     World& world = session.GetWorld();
     if (!options.Offscreen) audio.emplace(session.Settings());
     WindowDrawModule& drawing = world.AddModule<WindowDrawModule>(
-        world, *window, std::move(renderer).value(), session.Settings(), options.Session.ContentFolder);
-#if HALVORN_DEV_FEATURES
-    std::unique_ptr<DevOverlay> overlay;
-    if (!options.Offscreen)
-        overlay = DevOverlay::Create(SDL_GL_GetCurrentWindow(), SDL_GL_GetCurrentContext());
-    if (overlay) {
-        overlay->Attach(world, session.Registry(), &session.Settings());
-        if (DevCommands* commands = world.FindModule<DevCommands>()) DevCheats::AddTo(world, *commands);
-    }
-#endif
-    SdlInputPump pump(world.GetInput());
-    std::optional<AutoplayBot> bot;
-    if (options.Autoplay) bot.emplace(world);
-
-    const bool fixedFrames = options.FixedFrameTime || options.Offscreen;
-    const int frames = options.Frames > 0                          ? options.Frames
-                       : options.Offscreen && options.Seconds <= 0 ? OFFSCREEN_DEFAULT_FRAMES
-                                                                   : 0;
-    auto lastFrame = [&] {
-        if (frames > 0) return world.GetTime().FrameCount() >= static_cast<uint64_t>(frames);
-        return options.Seconds > 0 && world.GetTime().GameTime() + 1e-9 >= options.Seconds;
-    };
-    std::signal(SIGINT, RequestWindowQuit);
-    std::signal(SIGTERM, RequestWindowQuit);
-
-    bool paused = false;
-    auto last = Clock::now();
-    while (!g_quitRequested) {
-        PumpResult pumped;
-        SDL_Event event;
-        while (SDL_PollEvent(&event) != 0) {
-#if HALVORN_DEV_FEATURES
-            if (overlay && overlay->ProcessEvent(event) && !IsRelease(event)) continue;
-#endif
-            pump.Handle(event, pumped);
-        }
-        if (pumped.QuitRequested) break;
-        if (pumped.Focused && *pumped.Focused == paused) {
-            paused = !*pumped.Focused;
-            world.NotifyApplicationPause(paused);
-        }
-        if (paused) {
-            SDL_WaitEventTimeout(nullptr, PAUSED_WAIT_MS);
-            last = Clock::now();  // the time away is not game time
-            continue;
-        }
-
-        const auto frameStart = Clock::now();
-        const float delta = fixedFrames
-                                ? FIXED_FRAME
-                                : std::max(1e-4f, std::chrono::duration<float>(frameStart - last).count());
-        last = frameStart;
-        if (bot) bot->BeforeFrame();
-        world.Tick(delta);
-        const auto ticked = Clock::now();
-        window->Finish();
-        const auto drawn = Clock::now();
-        figures.Frames.Add(MillisecondsBetween(frameStart, drawn));
-        figures.Drawing.Add(drawing.LastMilliseconds() + MillisecondsBetween(ticked, drawn));
-        figures.DrawCalls = std::max(figures.DrawCalls, drawing.Stats().DrawCalls);
-        figures.Triangles = std::max(figures.Triangles, drawing.Stats().Triangles);
-        session.AfterFrame();
-        if (audio) audio->AfterFrame(world, delta);
-#if HALVORN_DEV_FEATURES
-        if (overlay) {
-            const double tickMs = MillisecondsBetween(frameStart, drawn);
-            overlay->RecordFrame({.SimMs = static_cast<float>(tickMs - drawing.LastMilliseconds()),
-                                  .RenderMs = static_cast<float>(drawing.LastMilliseconds()),
-                                  .DrawCalls = drawing.Stats().DrawCalls});
-            overlay->NewFrame();
-            overlay->Render();
-        }
-#endif
-        log.Drain();
-        const bool ending = lastFrame();
-        if (ending && options.Screenshot) {
-            const Status written = window->WriteScreenshot(*options.Screenshot);
-            if (!written) {
-                std::fprintf(stderr, "halvorn: the screenshot was not written: %s\n",
-                             written.error().c_str());
-                return Result<int>::Ok(1);
-            }
-        }
-        window->Present();
-        if (!figures.FirstFrameMs)
-            figures.FirstFrameMs = MillisecondsBetween(options.StartedAt, Clock::now());
-        if (ending) break;
-        // Where the display does not pace the swaps, the game's own frame rate does.
-        const int target = world.GetTime().TargetFrameRate();
-        if (!options.Offscreen && target > 0) {
-            const double left = 1000.0 / target - MillisecondsBetween(frameStart, Clock::now());
-            if (left >= 1.0) SDL_Delay(static_cast<Uint32>(left));
-        }
-    }
-    session.NotifyQuit();
+        world, *window, std::move(renderer).value(), session.Settings(), options.Play.Session.ContentFolder);
+    WindowSteps steps(session, *window, drawing, audio ? &*audio : nullptr, options);
+    if (!RunFrameLoop(session, log, WindowPacing(options), steps)) return Result<int>::Ok(1);
     log.Drain();
-    figures.Print(world, log);
+    steps.Figures().Print(world, log);
     return Result<int>::Ok(0);
 }
 

@@ -4,13 +4,14 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/GameSession.h"
+#include "app/FrameLoop.h"
 #include "engine/core/Result.h"
 
 namespace halvorn {
 
 struct WindowRunOptions {
-    GameSessionOptions Session;
+    // Both lengths 0: until the window closes (offscreen: 60 frames).
+    PlayOptions Play;
     int Width = 540;  // portrait, like the phone
     int Height = 960;
     // Draws into a window nobody sees (SDL's offscreen driver), in frames of exactly 1/60 s, without
@@ -18,10 +19,6 @@ struct WindowRunOptions {
     bool Offscreen = false;
     // Where the picture of the last frame goes as a PNG, if anywhere.
     std::optional<std::filesystem::path> Screenshot;
-    int Frames = 0;      // 0: decided by Seconds; both 0: until the window closes (offscreen: 60 frames)
-    double Seconds = 0;  // game time
-    bool Autoplay = false;
-    bool FixedFrameTime = false;
     // When the process began, for the time to the first frame.
     std::chrono::steady_clock::time_point StartedAt = std::chrono::steady_clock::now();
 };

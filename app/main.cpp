@@ -46,7 +46,7 @@ int DumpAnalytics(const std::filesystem::path& saveDirectory) {
 
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
-    halvorn::HeadlessRunOptions options;
+    halvorn::PlayOptions play;
     halvorn::WindowRunOptions window;
     window.StartedAt = started;
     std::optional<std::string> screenshot;
@@ -67,19 +67,18 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     app.add_option("--height", window.Height, "Height of the window or screenshot in pixels (default 960)")
         ->check(CLI::PositiveNumber);
-    app.add_option("--frames", options.Frames, "Number of frames to run, then exit")
+    app.add_option("--frames", play.Frames, "Number of frames to run, then exit")->check(CLI::PositiveNumber);
+    app.add_option("--seconds", play.Seconds, "Seconds of game time to run, then exit")
         ->check(CLI::PositiveNumber);
-    app.add_option("--seconds", options.Seconds, "Seconds of game time to run, then exit")
-        ->check(CLI::PositiveNumber);
-    app.add_flag("--autoplay", options.Autoplay,
+    app.add_flag("--autoplay", play.Autoplay,
                  "Play with the automated player, in frames of exactly 1/60 s (180 s of game by default; "
                  "the default without a display)");
     app.add_option("--report", reportFile, "Write the summary of a headless run to this JSON file");
     app.add_option(
         "--assets", contentFolder,
         "The content folder (default: ./assets, else the assets folder of the executable's checkout)");
-    app.add_option("--seed", options.Seed, "Seed of the world's random numbers");
-    app.add_flag("--fixed-dt", options.FixedFrameTime,
+    app.add_option("--seed", play.Session.Seed, "Seed of the world's random numbers");
+    app.add_flag("--fixed-dt", play.FixedFrameTime,
                  "Advance every frame by exactly 1/60 s instead of the measured frame time");
     app.add_option("--save-dir", saveDirectory,
                    "Folder of the save store (default: the per-user data folder)");
@@ -87,7 +86,7 @@ int main(int argc, char** argv) {
                    "Remote tuning: a JSON file, or an http(s) address fetched once at start");
     app.add_flag("--analytics-dump", analyticsDump,
                  "Print the analytics event log of the save folder as JSON lines, then exit");
-    app.add_option("--analytics-url", options.AnalyticsUrl,
+    app.add_option("--analytics-url", play.Session.AnalyticsUrl,
                    "Also upload the analytics event log to this http(s) address, in batches");
     app.add_option("--validate", validate, "Check every content file under DIR (default assets), then exit")
         ->expected(0, 1)
@@ -106,29 +105,21 @@ int main(int argc, char** argv) {
 
     if (app.count("--validate") > 0) return Validate(validate.value_or("assets"));
 
-    options.SaveDirectory =
+    play.Session.SaveDirectory =
         saveDirectory ? std::filesystem::path(*saveDirectory) : halvorn::DefaultSaveDirectory();
-    if (analyticsDump) return DumpAnalytics(options.SaveDirectory);
+    if (analyticsDump) return DumpAnalytics(play.Session.SaveDirectory);
     // Remote tuning is read before any world exists: the managers read it when they are created.
     halvorn::RemoteConfig::SetCurrent(
-        halvorn::RemoteConfigLoader::FromCommandLine(remoteConfig, options.SaveDirectory));
+        halvorn::RemoteConfigLoader::FromCommandLine(remoteConfig, play.Session.SaveDirectory));
     auto content = halvorn::FindContentFolder(
         contentFolder ? std::optional<std::filesystem::path>(*contentFolder) : std::nullopt);
     if (!content) {
         std::fprintf(stderr, "halvorn: %s\n", content.error().c_str());
         return EXIT_USAGE;
     }
-    options.ContentFolder = content.value();
-    if (reportFile) options.ReportFile = *reportFile;
+    play.Session.ContentFolder = content.value();
     const bool lengthAsked = app.count("--frames") > 0 || app.count("--seconds") > 0;
-    window.Session = {.Seed = options.Seed,
-                      .ContentFolder = options.ContentFolder,
-                      .SaveDirectory = options.SaveDirectory,
-                      .AnalyticsUrl = options.AnalyticsUrl};
-    window.Frames = options.Frames;
-    window.Seconds = options.Seconds;
-    window.Autoplay = options.Autoplay;
-    window.FixedFrameTime = options.FixedFrameTime;
+    window.Play = play;
     if (screenshot) {
         if (headless) {
             std::fprintf(stderr, "halvorn: --screenshot draws the game; it cannot be --headless\n");
@@ -146,7 +137,9 @@ int main(int argc, char** argv) {
         if (played) return played.value();
         std::fprintf(stderr, "halvorn: no window (%s); playing headless\n", played.error().c_str());
     }
+    halvorn::HeadlessRunOptions options{.Play = play};
+    if (reportFile) options.ReportFile = *reportFile;
     // Without a window and without a length asked for, the game plays itself for its default length.
-    if (!headless && !lengthAsked) options.Autoplay = true;
+    if (!headless && !lengthAsked) options.Play.Autoplay = true;
     return halvorn::RunHeadless(options);
 }

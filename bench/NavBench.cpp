@@ -56,7 +56,7 @@ BENCHMARK(BM_NavBuild)->Unit(benchmark::kMillisecond);
 // Corner to corner across the whole base, through the obstacles: the longest requests the base has.
 void BM_PathRequest(benchmark::State& state) {
     Log::SetSilenced(true);
-    std::unique_ptr<NavMesh> mesh = BuildNavMesh(Base(), {}, "Bench").value();
+    std::unique_ptr<NavMesh> mesh = BuildNavMesh(Base(), {}, "Bench").ValueOr(nullptr);
     Log::SetSilenced(false);
     if (!mesh) {
         state.SkipWithError("the base did not build");

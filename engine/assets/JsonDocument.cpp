@@ -93,7 +93,7 @@ private:
         return Status::Error(_error);
     }
     bool Failed(std::string message) {
-        Fail(std::move(message));
+        (void)Fail(std::move(message));  // the text stays in _error; this caller only stops
         return false;
     }
 

@@ -6,7 +6,8 @@ namespace halvorn {
 
 // A shared, authored object that lives outside scenes for the whole run (reference values, game events,
 // balance tables). Assets are mutable run-time state: whatever a scene writes into one stays until the
-// world that owns the asset database goes.
+// world that owns the asset database goes. The game's balance and progress assets carry the suffix `So`
+// in their type names (`ResourceSo`, `UpgradableSo`): a data asset, never a scene component.
 class DataAsset {
 public:
     DataAsset() = default;

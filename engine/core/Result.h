@@ -1,9 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <source_location>
 #include <string>
 #include <type_traits>
 #include <utility>
+
+#include "engine/core/Assert.h"
 
 namespace halvorn {
 
@@ -11,7 +14,7 @@ namespace halvorn {
 // turn library status codes into these so that nothing above them sees a library's error scheme.
 // The accessors are lower case because `Ok` and `Error` already name the ways to make one.
 template <class T>
-class Result {
+class [[nodiscard]] Result {
 public:
     static Result Ok(T value) { return Result(std::move(value)); }
     static Result Error(std::string message) { return Result(ErrorTag{}, std::move(message)); }
@@ -19,16 +22,26 @@ public:
     bool ok() const { return _ok; }
     explicit operator bool() const { return ok(); }
 
-    // The value; for a failed result, a default-constructed one, so a missed check cannot crash.
-    const T& value() const& { return _value ? *_value : Fallback(); }
-    T& value() & {
+    // The value. Reading it from a failed result is a missed check: a development build stops there,
+    // naming the error and the reader; the shipping build hands out a default-constructed value instead,
+    // so that a player's game does not crash on it.
+    const T& value(std::source_location reader = std::source_location::current()) const& {
+        StopIfFailed(reader);
+        return _value ? *_value : Fallback();
+    }
+    T& value(std::source_location reader = std::source_location::current()) & {
+        StopIfFailed(reader);
         if (!_value) {
             _value.emplace();
         }
         return *_value;
     }
-    T value() && { return _value ? std::move(*_value) : T{}; }
-    T ValueOr(T fallback) const { return _ok ? *_value : std::move(fallback); }
+    T value(std::source_location reader = std::source_location::current()) && {
+        StopIfFailed(reader);
+        return _value ? std::move(*_value) : T{};
+    }
+    T ValueOr(T fallback) const& { return _ok ? *_value : std::move(fallback); }
+    T ValueOr(T fallback) && { return _ok ? std::move(*_value) : std::move(fallback); }
 
     // Empty for a successful result.
     const std::string& error() const { return _error; }
@@ -40,6 +53,14 @@ private:
         if (_error.empty()) {
             _error = "unknown error";  // a failure must never read as "no error text"
         }
+    }
+
+    void StopIfFailed([[maybe_unused]] const std::source_location& reader) const {
+#if HALVORN_DEV_FEATURES
+        if (!_ok) {
+            StopOnBrokenInvariant("ok()", "value() of a failed Result: " + _error, reader);
+        }
+#endif
     }
 
     static const T& Fallback() {
@@ -54,7 +75,7 @@ private:
 };
 
 // A Result without a value.
-class Status {
+class [[nodiscard]] Status {
 public:
     static Status Ok() { return Status(); }
     static Status Error(std::string message) {

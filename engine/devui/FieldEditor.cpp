@@ -26,7 +26,7 @@ std::shared_ptr<const JsonDocument> ParseEdit(std::string_view text) {
     // Bytes that are not UTF-8 become replacement characters instead of an exception.
     const std::string quoted =
         nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    return JsonDocument::Parse(quoted).value();
+    return JsonDocument::Parse(quoted).ValueOr(nullptr);
 }
 
 std::string Messages(const ContentReport& report) {

@@ -643,7 +643,7 @@ void SaveStore::RetryIfDue() {
         std::chrono::steady_clock::now() - _lastFailure < _options.RetryInterval) {
         return;
     }
-    TryResumeSaving();
+    (void)TryResumeSaving();  // a failure keeps saving suspended, as logged when it began; retried later
 }
 
 Status SaveStore::TryResumeSaving() {

@@ -236,7 +236,7 @@ AnalyticsLogDatabase::Opened AnalyticsLogDatabase::Open(const std::filesystem::p
     }
     if (fresh) {
         if (Status status = database->Execute(SCHEMA); !status) {
-            database->Execute("ROLLBACK");
+            (void)database->Execute("ROLLBACK");  // the schema's error is the one worth reporting
             opened.Error = status.error();
             return opened;
         }

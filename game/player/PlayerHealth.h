@@ -34,6 +34,7 @@ public:
     float IncreaseHealthTime = 1.0f;
     float IncreaseHealthValue = 1.0f;
     GameEvent* CloseHealthBar = nullptr;
+    // True while the player is outside the base walls, where health does not come back.
     BoolRef* IsOutSide = nullptr;
     IntRef* CurrentBaseLevel = nullptr;
     UpgradableSo* HealthUpgrade = nullptr;

@@ -23,7 +23,7 @@ class RewardedAdButton : public Component {
 public:
     bool CloseAfterReward = false;
     ResponseList OnSuccessful;
-    bool QuarrowEvent = false;
+    bool QuarrowEvent = false;  // whether the press and the reward send their analytics events
     std::string EventText;
     IntRef* CurrentLevelIndex = nullptr;
 

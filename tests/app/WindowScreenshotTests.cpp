@@ -32,12 +32,12 @@ TEST(WindowScreenshot, TheGameDrawnOffscreenIsWrittenAsAPngOfTheSizeAsked) {
         std::filesystem::temp_directory_path() / ("halvorn-screenshot-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     WindowRunOptions options;
-    options.Session = {.ContentFolder = std::filesystem::path(HALVORN_SOURCE_DIR) / "assets",
-                       .SaveDirectory = folder / "save"};
+    options.Play.Session = {.ContentFolder = std::filesystem::path(HALVORN_SOURCE_DIR) / "assets",
+                            .SaveDirectory = folder / "save"};
     options.Offscreen = true;
     options.Width = 180;
     options.Height = 320;
-    options.Frames = 3;
+    options.Play.Frames = 3;
     options.Screenshot = folder / "shot.png";
     Log::SetSilenced(true);
     const Result<int> run = RunWindow(options);

@@ -40,6 +40,7 @@ public:
     Ref<Seeker> AISeeker;
     uint32_t TargetLayers = DEFAULT_PLAYER_LAYERS | DEFAULT_SOLDIER_LAYERS;
     uint32_t EnemyLayers = 0;
+    // The probe's layers: what the ray cast ahead of a moving enemy takes for an obstacle to step around.
     uint32_t ProbLayer = 0;
     uint32_t PlayerLayers = DEFAULT_PLAYER_LAYERS;
     uint32_t SoldierLayers = DEFAULT_SOLDIER_LAYERS;

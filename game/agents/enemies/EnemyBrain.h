@@ -32,7 +32,7 @@ public:
         Ref<EnemyAIController> Controller;
         uint32_t TargetLayers = 0;
         uint32_t EnemyLayers = 0;
-        uint32_t ProbLayers = 0;
+        uint32_t ProbLayers = 0;  // the controller's ProbLayer: what the probe ahead steps around
         Ref<Seeker> AISeeker;
         Ref<EnemyAnimatorCore> Animator;
         EnemyData* Config = nullptr;

@@ -49,7 +49,7 @@ public:
     Ref<::halvorn::ProgressBar> ProgressBar;
     ResourceSo* MoneyResource = nullptr;
     ResourceSo* GemResource = nullptr;
-    bool QuarrowEvent = false;
+    bool QuarrowEvent = false;  // whether paying and unlocking send their analytics events
     IntRef* CurrentBaseIndex = nullptr;
 
     static void Reflect(TypeBuilder<PaymentArea>& builder);

@@ -148,7 +148,6 @@ TEST(NavMeshPaths, AreAnErrorWhenAnEndIsOffTheMeshOrCannotBeReached) {
         SCOPED_TRACE(c.Name);
         Result<std::vector<Vector3>> path = mesh->FindPath(c.From, c.To);
         EXPECT_FALSE(path.ok());
-        EXPECT_TRUE(path.value().empty());
         EXPECT_NE(path.error().find(c.Reason), std::string::npos) << path.error();
     }
     EXPECT_TRUE(mesh->FindPath({-8, 0, -8}, {8, 0, -8}).ok());  // the rest of the area is fine
@@ -234,7 +233,6 @@ TEST(NavMeshBuild, RefusesBadSettingsAndGeometryNamingTheFault) {
         LogCapture log;
         Result<std::unique_ptr<NavMesh>> built = BuildNavMesh(geometry, settings, "Base");
         EXPECT_FALSE(built.ok());
-        EXPECT_FALSE(built.value());
         EXPECT_NE(built.error().find(c.Message), std::string::npos) << built.error();
     }
 }
@@ -263,7 +261,7 @@ TEST(NavMeshBuild, WalksUpSlopesOnlyUpToTheLimit) {
         geometry.AddWalkableBox({0, 0, 0}, {5, 0.1f, 3}, tilt);
         LogCapture quiet;
         // A steep ramp may leave nothing walkable at all, which fails the build.
-        std::unique_ptr<NavMesh> mesh = BuildNavMesh(geometry, {}, "Ramp").value();
+        std::unique_ptr<NavMesh> mesh = BuildNavMesh(geometry, {}, "Ramp").ValueOr(nullptr);
         const Vector3 low = tilt * Vector3{-3, 0.1f, 0};
         const Vector3 high = tilt * Vector3{3, 0.1f, 0};
         if (c.Walkable) {
