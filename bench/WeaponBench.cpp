@@ -8,7 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
-#include "game/agents/HealthBase.h"
+#include "game/combat/HealthBase.h"
 #include "game/weapons/PrjMoveBhvDirectional.h"
 #include "game/weapons/ProjectileHitController.h"
 #include "game/weapons/WeaponSo.h"

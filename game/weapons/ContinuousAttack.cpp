@@ -4,7 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/World.h"
 #include "engine/tween/NodeTweens.h"
-#include "game/agents/IHittable.h"
+#include "game/combat/IHittable.h"
 
 namespace halvorn {
 

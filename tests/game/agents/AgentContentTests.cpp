@@ -7,6 +7,8 @@
 #include "game/agents/PlayerDamageReaction.h"
 #include "game/agents/RegisterAgentTypes.h"
 #include "game/agents/StateManager.h"
+#include "game/combat/RegisterCombatTypes.h"
+#include "game/weapons/RegisterWeaponTypes.h"
 #include "tests/game/agents/TestHealth.h"
 #include "tests/support/ContentSceneTest.h"
 
@@ -19,6 +21,8 @@ class AgentContent : public testing::ContentSceneTest {
 protected:
     AgentContent() : ContentSceneTest("scenes/Agents.json") {
         RegisterEngineTypes(registry);
+        RegisterCombatTypes(registry);
+        RegisterWeaponTypes(registry);
         RegisterAgentTypes(registry);
         registry.Register<TestHealth>("TestHealth");
         LoadLibrary({{"templates/fx/PoisonCloud.json", R"({"id": "cloud", "name": "PoisonCloud"})"}});

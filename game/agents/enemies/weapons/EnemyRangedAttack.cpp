@@ -2,7 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/World.h"
-#include "game/agents/HitController.h"
+#include "game/weapons/HitController.h"
 #include "game/weapons/WeaponCore.h"
 #include "game/weapons/WeaponSo.h"
 

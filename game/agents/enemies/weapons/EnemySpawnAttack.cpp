@@ -8,10 +8,10 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/World.h"
 #include "engine/tween/NodeTweens.h"
-#include "game/agents/HealthBase.h"
 #include "game/agents/enemies/AliveEnemyCounter.h"
 #include "game/agents/enemies/EnemyAIController.h"
 #include "game/agents/enemies/EnemyHealth.h"
+#include "game/combat/HealthBase.h"
 #include "game/framework/VectorExtensions.h"
 
 namespace halvorn::AI_Enemy::Weapon {

@@ -5,8 +5,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/World.h"
-#include "game/agents/DamageReactionControllerCore.h"
-#include "game/agents/HealthBase.h"
+#include "game/combat/DamageReactionControllerCore.h"
+#include "game/combat/HealthBase.h"
 #include "game/framework/LayerMaskHelpers.h"
 
 namespace halvorn::AI_Enemy::Weapon {

@@ -1,4 +1,4 @@
-#include "game/framework/DataSaveDeleter.h"
+#include "game/economy/upgrades/DataSaveDeleter.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/framework/CooldownObject.h"
+#include "game/economy/unlock/CooldownObject.h"
 
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -7,7 +7,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "game/economy/resources/ResourceSo.h"
 #include "game/economy/unlock/AreaPriceText.h"
-#include "game/framework/CooldownObjectData.h"
+#include "game/economy/unlock/CooldownObjectData.h"
 #include "game/framework/TimeFormat.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/Haptics.h"

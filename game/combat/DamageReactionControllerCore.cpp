@@ -1,9 +1,9 @@
-#include "game/agents/DamageReactionControllerCore.h"
+#include "game/combat/DamageReactionControllerCore.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
-#include "game/agents/HealthBase.h"
-#include "game/agents/SpecialAttackData.h"
+#include "game/combat/HealthBase.h"
+#include "game/combat/SpecialAttackData.h"
 
 namespace halvorn {
 

@@ -4,10 +4,10 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/ObjectTemplate.h"
+#include "game/contact/ICollidable.h"
+#include "game/contact/PlayerCollider.h"
 #include "game/framework/GameEvent.h"
 #include "game/player/carrying/BasicObstacle.h"
-#include "game/player/carrying/ICollidable.h"
-#include "game/player/carrying/PlayerCollider.h"
 #include "game/player/carrying/PlayerColliderTrigger.h"
 #include "tests/support/WorldTest.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "game/agents/DamageType.h"
+#include "game/combat/DamageType.h"
 
 namespace halvorn {
 

@@ -1,4 +1,4 @@
-#include "game/economy/stacks/DeSpawnStackAfterCollide.h"
+#include "game/player/carrying/DeSpawnStackAfterCollide.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"

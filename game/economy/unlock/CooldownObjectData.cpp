@@ -1,4 +1,4 @@
-#include "game/framework/CooldownObjectData.h"
+#include "game/economy/unlock/CooldownObjectData.h"
 
 #include "engine/reflect/TypeBuilder.h"
 

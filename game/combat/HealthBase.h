@@ -8,7 +8,7 @@
 #include "engine/events/Event.h"
 #include "engine/reflect/ResponseList.h"
 #include "engine/scene/Component.h"
-#include "game/agents/IHittable.h"
+#include "game/combat/IHittable.h"
 
 namespace halvorn {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "game/agents/DamageType.h"
+#include "game/combat/DamageType.h"
 
 namespace halvorn {
 

@@ -1,10 +1,10 @@
-#include "game/player/carrying/PlayerCollider.h"
+#include "game/contact/PlayerCollider.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
-#include "game/player/carrying/ICollidable.h"
+#include "game/contact/ICollidable.h"
 
 namespace halvorn {
 

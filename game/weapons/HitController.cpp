@@ -1,4 +1,4 @@
-#include "game/agents/HitController.h"
+#include "game/weapons/HitController.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/ObjectTemplate.h"

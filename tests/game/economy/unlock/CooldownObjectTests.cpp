@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "game/framework/CooldownObject.h"
-#include "game/framework/CooldownObjectData.h"
+#include "game/economy/unlock/CooldownObject.h"
+#include "game/economy/unlock/CooldownObjectData.h"
 #include "tests/game/economy/unlock/PaidAreaScene.h"
 
 namespace halvorn::testing {

@@ -1,4 +1,4 @@
-#include "game/framework/DataLoadManager.h"
+#include "game/economy/upgrades/DataLoadManager.h"
 
 #include "engine/core/Format.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,10 +1,10 @@
-#include "game/agents/HealthBase.h"
+#include "game/combat/HealthBase.h"
 
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "game/agents/DamageReactionControllerCore.h"
+#include "game/combat/DamageReactionControllerCore.h"
 
 namespace halvorn {
 
