@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentLoader.h"
 #include "engine/assets/ContentReport.h"
 #include "engine/assets/ContentSource.h"
@@ -16,6 +17,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/ObjectPool.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
 #include "game/RegisterGameTypes.h"
 #include "game/agents/enemies/EnemyAIController.h"

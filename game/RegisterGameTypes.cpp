@@ -1,6 +1,6 @@
 #include "game/RegisterGameTypes.h"
 
-#include "engine/reflect/RegisterEngineTypes.h"
+#include "engine/runtime/RegisterEngineTypes.h"
 #include "game/agents/RegisterAgentTypes.h"
 #include "game/agents/enemies/RegisterEnemyTypes.h"
 #include "game/combat/RegisterCombatTypes.h"

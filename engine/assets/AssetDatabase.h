@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/assets/DataAsset.h"
+#include "engine/scene/ObjectTemplate.h"
 
 namespace halvorn {
 

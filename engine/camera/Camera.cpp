@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/camera/VirtualCamera.h"
+#include "engine/input/Input.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"

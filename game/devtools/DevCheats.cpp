@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/devui/DevCommands.h"
 #include "engine/scene/World.h"
 #include "game/economy/UpgradableSo.h"

@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/NodeTweens.h"
 #include "engine/scene/World.h"
-#include "engine/tween/NodeTweens.h"
 #include "game/combat/IHittable.h"
 
 namespace halvorn {

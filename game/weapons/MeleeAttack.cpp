@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/World.h"
+#include "engine/tween/TweenManager.h"
 #include "game/combat/IHittable.h"
 #include "game/player/PlayerAnimationController.h"
 #include "game/presentation/AudioManager.h"

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentLoader.h"
 #include "engine/assets/ContentSource.h"
 #include "engine/assets/ProjectPhysicsSettings.h"

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentLoader.h"
 #include "engine/assets/ContentReport.h"
 #include "engine/reflect/TypeRegistry.h"

@@ -6,10 +6,12 @@
 #include <limits>
 #include <vector>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/camera/GradientNoise.h"
 #include "engine/camera/NoiseProfile.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/TweenManager.h"
 #include "tests/support/WorldTest.h"
 
 namespace halvorn {

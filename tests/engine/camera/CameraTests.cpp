@@ -5,9 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/camera/CameraNoise.h"
 #include "engine/camera/NoiseProfile.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/WorldTest.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Rigidbody.h"
-#include "engine/reflect/RegisterEngineTypes.h"
+#include "engine/runtime/RegisterEngineTypes.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "game/agents/EnemyDamageReaction.h"
 #include "game/agents/PlayerDamageReaction.h"

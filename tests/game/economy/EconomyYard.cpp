@@ -4,10 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentLoader.h"
 #include "engine/assets/ContentSource.h"
 #include "engine/assets/ProjectPhysicsSettings.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/save/SaveStore.h"
 #include "engine/ui/Button.h"
 #include "game/RegisterGameTypes.h"
 #include "game/economy/UpgradableSo.h"

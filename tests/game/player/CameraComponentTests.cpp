@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "game/framework/BoolRef.h"

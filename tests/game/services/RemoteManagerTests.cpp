@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/services/RemoteConfigOverride.h"
 #include "game/framework/BoolRef.h"

@@ -1,6 +1,7 @@
 #include "game/agents/enemies/weapons/EnemyRangedAttack.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/World.h"
 #include "game/weapons/HitController.h"
 #include "game/weapons/WeaponCore.h"

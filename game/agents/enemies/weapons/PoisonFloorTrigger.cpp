@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/World.h"
 #include "game/combat/DamageReactionControllerCore.h"
 #include "game/combat/HealthBase.h"

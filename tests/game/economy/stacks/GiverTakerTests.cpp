@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/services/AnalyticsSink.h"
 #include "engine/services/HapticDevice.h"
 #include "game/economy/stacks/BulletDeliveryArea.h"

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/assets/AssetDatabase.h"
 #include "game/economy/unlock/CooldownObject.h"
 #include "game/economy/unlock/CooldownObjectData.h"
 #include "tests/game/economy/unlock/PaidAreaScene.h"

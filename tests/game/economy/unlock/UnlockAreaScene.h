@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetDatabase.h"
 #include "game/economy/unlock/UnlockArea.h"
 #include "game/economy/unlock/UnlockableSo.h"
 #include "game/framework/GameEvent.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/save/SaveStore.h"
 #include "engine/scene/ObjectTemplate.h"

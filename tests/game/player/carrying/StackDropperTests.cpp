@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/assets/AssetDatabase.h"
 #include "game/contact/PlayerCollider.h"
 #include "game/economy/stacks/PlayerStackArea.h"
 #include "game/framework/TransformRef.h"

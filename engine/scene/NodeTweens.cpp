@@ -1,4 +1,4 @@
-#include "engine/tween/NodeTweens.h"
+#include "engine/scene/NodeTweens.h"
 
 #include <algorithm>
 #include <cmath>

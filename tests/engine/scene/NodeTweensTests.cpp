@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/tween/NodeTweens.h"
+#include "engine/scene/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "tests/support/WorldTest.h"
 

@@ -1,4 +1,4 @@
-#include "engine/pool/ObjectPool.h"
+#include "engine/scene/ObjectPool.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 #include "engine/camera/NoiseProfile.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
-#include "engine/input/OnScreenJoystick.h"
 #include "engine/nav/NavScan.h"
 #include "engine/nav/Seeker.h"
+#include "engine/ui/OnScreenJoystick.h"
 #include "tests/engine/assets/ContentTest.h"
 
 namespace halvorn {

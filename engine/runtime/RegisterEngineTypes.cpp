@@ -1,4 +1,4 @@
-#include "engine/reflect/RegisterEngineTypes.h"
+#include "engine/runtime/RegisterEngineTypes.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -6,7 +6,6 @@
 #include "engine/camera/CameraNoise.h"
 #include "engine/camera/NoiseProfile.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/input/OnScreenJoystick.h"
 #include "engine/nav/NavScan.h"
 #include "engine/nav/Seeker.h"
 #include "engine/physics/BoxCollider.h"
@@ -16,6 +15,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/RegisterRenderTypes.h"
+#include "engine/ui/OnScreenJoystick.h"
 #include "engine/ui/RegisterUiTypes.h"
 
 namespace halvorn {

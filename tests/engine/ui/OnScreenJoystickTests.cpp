@@ -1,4 +1,4 @@
-#include "engine/input/OnScreenJoystick.h"
+#include "engine/ui/OnScreenJoystick.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/WorldTest.h"
 
