@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/input/Input.h"
-#include "engine/input/OnScreenJoystick.h"
 #include "engine/scene/World.h"
+#include "engine/ui/OnScreenJoystick.h"
 #include "game/agents/enemies/EnemyHealth.h"
 #include "game/economy/resources/CollectibleResource.h"
 #include "game/economy/resources/InventoryElement.h"

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/pool/ObjectPool.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/save/SaveStore.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/World.h"
 #include "game/agents/enemies/EnemyHealth.h"
 #include "game/economy/resources/InventoryElement.h"

@@ -1,11 +1,11 @@
 #include "app/PlayerView.h"
 
 #include "engine/scene/World.h"
+#include "game/contact/PlayerCollider.h"
 #include "game/economy/resources/InventoryElement.h"
 #include "game/economy/stacks/StackArea.h"
 #include "game/economy/stacks/StackToInventoryTransfer.h"
 #include "game/player/PlayerHealth.h"
-#include "game/player/carrying/PlayerCollider.h"
 
 namespace halvorn {
 

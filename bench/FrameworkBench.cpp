@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/core/AssetDatabase.h"
 #include "engine/scene/World.h"
 #include "game/framework/GameEvent.h"
 #include "game/framework/GameEventListener.h"

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/scene/ObjectPool.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
 
 namespace halvorn {

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
 #include "game/economy/resources/CollectibleResource.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
-#include "game/agents/HealthBase.h"
+#include "game/combat/HealthBase.h"
 #include "game/weapons/PrjMoveBhvDirectional.h"
 #include "game/weapons/ProjectileHitController.h"
 #include "game/weapons/WeaponSo.h"

@@ -1,8 +1,10 @@
 #include "game/RegisterGameTypes.h"
 
-#include "engine/reflect/RegisterEngineTypes.h"
+#include "engine/runtime/RegisterEngineTypes.h"
 #include "game/agents/RegisterAgentTypes.h"
 #include "game/agents/enemies/RegisterEnemyTypes.h"
+#include "game/combat/RegisterCombatTypes.h"
+#include "game/contact/RegisterContactTypes.h"
 #include "game/economy/RegisterEconomyTypes.h"
 #include "game/framework/RegisterFrameworkTypes.h"
 #include "game/player/RegisterPlayerTypes.h"
@@ -18,10 +20,12 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterFrameworkTypes(registry);
     RegisterServicesTypes(registry);
     RegisterPresentationTypes(registry);
-    RegisterAgentTypes(registry);
+    RegisterContactTypes(registry);
+    RegisterCombatTypes(registry);
     RegisterEconomyTypes(registry);
     RegisterPlayerTypes(registry);
     RegisterWeaponTypes(registry);
+    RegisterAgentTypes(registry);
     RegisterEnemyTypes(registry);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/camera/LiveCameras.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/input/Input.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"

@@ -19,6 +19,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/reflect/WriteContext.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectTemplate.h"
 
 namespace halvorn {
 

@@ -10,6 +10,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/render/BlendShape.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/RenderEnvironment.h"

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/save/SaveStore.h"
+#include "engine/scene/ObjectPool.h"
+#include "engine/tween/TweenManager.h"
 
 namespace halvorn {
 
@@ -18,11 +23,18 @@ void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
 }  // namespace
 
 World::World(WorldSettings settings)
-    : _settings(settings), _random(settings.Seed), _tweens(), _routines(_time), _pool(*this) {
+    : _settings(settings),
+      _random(settings.Seed),
+      _input(std::make_unique<Input>()),
+      _assets(std::make_unique<AssetDatabase>()),
+      _tweens(std::make_unique<TweenManager>()),
+      _routines(_time),
+      _save(SaveStore::OpenInMemory()),
+      _pool(std::make_unique<ObjectPool>(*this)) {
     if (!(_settings.FixedDeltaTime > 0.0f)) _settings.FixedDeltaTime = 0.02f;
     _settings.MaxPhysicsStepsPerFrame = std::max(1, _settings.MaxPhysicsStepsPerFrame);
     _time._fixedDeltaTime = _settings.FixedDeltaTime;
-    _tweens.SetSeed(settings.Seed);
+    _tweens->SetSeed(settings.Seed);
     _staging = &CreateObject("[Staging]");
     _staging->_persistent = true;
     _staging->_internal = true;
@@ -270,7 +282,7 @@ void World::UnloadScene() {
     }
     for (GameObject* root : doomed) Destroy(*root);
     // Instances waiting in the pool belong to the scene that made them.
-    _pool.CollectWaitingInstances(doomed);
+    _pool->CollectWaitingInstances(doomed);
     FreeObjects(doomed);
 }
 
@@ -281,7 +293,7 @@ void World::DestroyEverything() {
         if (root) all.push_back(root);
     }
     for (GameObject* root : all) Destroy(*root);
-    _pool.CollectWaitingInstances(all);
+    _pool->CollectWaitingInstances(all);
     _staging->_destroying = true;
     FreeObjects(all);
     _tearingDown = false;
@@ -303,9 +315,9 @@ void World::FreeObjects(std::vector<GameObject*>& roots) {
     for (GameObject* node : doomed) {
         node->_freeing = true;
         for (size_t i = 0; i < _modules.size(); ++i) _modules[i]->OnObjectFreed(*node);
-        _tweens.KillTweensOf(&node->_transform);
+        _tweens->KillTweensOf(&node->_transform);
         for (const auto& component : node->_components) {
-            _tweens.KillTweensOf(component.get());
+            _tweens->KillTweensOf(component.get());
             _routines.StopAllOf(*component);
         }
     }
@@ -353,7 +365,7 @@ void World::FlushDestroys() {
                 component->_created = false;
                 component->OnDestroy();
             }
-            _tweens.KillTweensOf(component);
+            _tweens->KillTweensOf(component);
             _routines.StopAllOf(*component);
             for (auto list : {&_physicsStepList, &_updateList, &_lateUpdateList}) {
                 for (Component*& entry : *list) {
@@ -458,7 +470,7 @@ void World::Tick(float realDeltaSeconds) {
     // neither of them on disk.
     SaveStore::WriteGroup frameWrites = _save->BeginWriteGroup();
     _inFrame = true;
-    _input.Sample();
+    _input->Sample();
     RunStartPass();
     RunPhysicsSteps();
     // Modules are walked by index here and below: one may be added while they run (the game's state
@@ -467,7 +479,7 @@ void World::Tick(float realDeltaSeconds) {
     RunStartPass();
     RunHookList<detail::HOOK_UPDATE>(_updateList);
     _routines.ResumeDue();
-    _tweens.Advance(_time._frameDeltaTime, realDeltaSeconds);
+    _tweens->Advance(_time._frameDeltaTime, realDeltaSeconds);
     RunHookList<detail::HOOK_LATE_UPDATE>(_lateUpdateList);
     for (size_t i = 0; i < _modules.size(); ++i) _modules[i]->Render();
     _routines.ResumeEndOfFrame();

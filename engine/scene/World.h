@@ -7,19 +7,20 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/AssetDatabase.h"
 #include "engine/core/Random.h"
-#include "engine/input/Input.h"
-#include "engine/pool/ObjectPool.h"
-#include "engine/save/SaveStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LiveObjects.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/WorldModule.h"
-#include "engine/tween/TweenManager.h"
 
 namespace halvorn {
+
+class AssetDatabase;
+class Input;
+class ObjectPool;
+class SaveStore;
+class TweenManager;
 
 struct WorldSettings {
     uint64_t Seed = 1;
@@ -116,10 +117,12 @@ public:
     Time& GetTime() { return _time; }
     const Time& GetTime() const { return _time; }
     Random& GetRandom() { return _random; }
-    Input& GetInput() { return _input; }
-    TweenManager& Tweens() { return _tweens; }
-    ObjectPool& Pool() { return _pool; }
-    AssetDatabase& Assets() { return _assets; }
+    // The stores are held by pointer so that this header names them without including them; a file
+    // that uses one includes its header.
+    Input& GetInput() { return *_input; }
+    TweenManager& Tweens() { return *_tweens; }
+    ObjectPool& Pool() { return *_pool; }
+    AssetDatabase& Assets() { return *_assets; }
     RoutineScheduler& Routines() { return _routines; }
     // The save store of this run: the device's store in the game, an in-memory one until the app
     // gives it one (every test starts from an empty store). The writes of one frame (and of one pause,
@@ -209,12 +212,12 @@ private:
     WorldSettings _settings;
     Time _time;
     Random _random;
-    Input _input;
-    AssetDatabase _assets;
-    TweenManager _tweens;
+    std::unique_ptr<Input> _input;
+    std::unique_ptr<AssetDatabase> _assets;
+    std::unique_ptr<TweenManager> _tweens;
     RoutineScheduler _routines;
-    std::unique_ptr<SaveStore> _save = SaveStore::OpenInMemory();
-    ObjectPool _pool;
+    std::unique_ptr<SaveStore> _save;
+    std::unique_ptr<ObjectPool> _pool;
     std::vector<std::unique_ptr<WorldModule>> _modules;
     LiveObjects _liveObjects;
 

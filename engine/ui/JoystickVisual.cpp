@@ -1,7 +1,7 @@
 #include "engine/ui/JoystickVisual.h"
 
-#include "engine/input/OnScreenJoystick.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/OnScreenJoystick.h"
 
 namespace halvorn {
 

@@ -1,5 +1,6 @@
 #include "engine/ui/UiEventSystem.h"
 
+#include "engine/input/Input.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"

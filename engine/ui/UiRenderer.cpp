@@ -1,13 +1,14 @@
 #include "engine/ui/UiRenderer.h"
 
 #include "engine/core/Log.h"
-#include "engine/input/OnScreenJoystick.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ImageFill.h"
 #include "engine/ui/JoystickVisual.h"
+#include "engine/ui/OnScreenJoystick.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
 

@@ -3,10 +3,10 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/NodeTweens.h"
 #include "engine/scene/World.h"
-#include "engine/tween/NodeTweens.h"
-#include "game/agents/HealthBase.h"
-#include "game/agents/SpecialAttackData.h"
+#include "game/combat/HealthBase.h"
+#include "game/combat/SpecialAttackData.h"
 
 namespace halvorn {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
-#include "game/agents/DamageReactionControllerCore.h"
+#include "game/combat/DamageReactionControllerCore.h"
 
 namespace halvorn {
 

@@ -3,8 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/NodeTweens.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/World.h"
-#include "engine/tween/NodeTweens.h"
+#include "engine/tween/TweenManager.h"
 
 namespace halvorn {
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/devui/DevCommands.h"
 #include "engine/scene/World.h"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/scene/World.h"
+#include "engine/tween/TweenManager.h"
 
 namespace halvorn {
 

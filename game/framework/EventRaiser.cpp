@@ -6,6 +6,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/tween/TweenManager.h"
 #include "game/framework/EditorDebug.h"
 #include "game/framework/GameEvent.h"
 

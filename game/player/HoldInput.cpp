@@ -1,5 +1,6 @@
 #include "game/player/HoldInput.h"
 
+#include "engine/input/Input.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/World.h"
 

@@ -1,9 +1,9 @@
 #include "game/player/JoystickStartHandler.h"
 
-#include "engine/input/OnScreenJoystick.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/OnScreenJoystick.h"
 #include "game/framework/EditorDebug.h"
 #include "game/framework/GameEvent.h"
 

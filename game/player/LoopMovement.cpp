@@ -1,8 +1,9 @@
 #include "game/player/LoopMovement.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/NodeTweens.h"
 #include "engine/scene/World.h"
-#include "engine/tween/NodeTweens.h"
+#include "engine/tween/TweenManager.h"
 
 namespace halvorn {
 

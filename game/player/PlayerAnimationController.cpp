@@ -1,9 +1,10 @@
 #include "game/player/PlayerAnimationController.h"
 
-#include "engine/input/OnScreenJoystick.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/World.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/OnScreenJoystick.h"
 #include "game/player/IPlayerWeaponSource.h"
 #include "game/player/PlayerAnimatorCurrentWeaponSetter.h"
 #include "game/player/PlayerMovement.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Ref.h"
-#include "game/agents/HealthBase.h"
+#include "game/combat/HealthBase.h"
 
 namespace halvorn {
 

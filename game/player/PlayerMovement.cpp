@@ -1,10 +1,10 @@
 #include "game/player/PlayerMovement.h"
 
-#include "engine/input/OnScreenJoystick.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/OnScreenJoystick.h"
 #include "game/economy/UpgradableSo.h"
 #include "game/framework/BoolRef.h"
 #include "game/framework/EditorDebug.h"

@@ -1,10 +1,10 @@
 #include "game/player/PlayerRotateController.h"
 
-#include "engine/input/OnScreenJoystick.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/NodeTweens.h"
 #include "engine/scene/World.h"
-#include "engine/tween/NodeTweens.h"
+#include "engine/ui/OnScreenJoystick.h"
 #include "game/framework/BoolRef.h"
 #include "game/framework/EditorDebug.h"
 #include "game/player/IPlayerTargetSource.h"

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "game/agents/HealthBase.h"
+#include "game/combat/HealthBase.h"
 
 namespace halvorn {
 

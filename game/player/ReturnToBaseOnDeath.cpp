@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/World.h"
+#include "engine/tween/TweenManager.h"
 #include "game/framework/TransformRef.h"
 #include "game/player/RagdollController.h"
 

@@ -1,8 +1,9 @@
 #include "game/weapons/BowAttack.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/NodeTweens.h"
 #include "engine/scene/World.h"
-#include "engine/tween/NodeTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "game/weapons/ProjectileAttack.h"
 #include "game/weapons/ProjectileHitControllerDelayedBullets.h"
 #include "game/weapons/ProjectileLauncher.h"

@@ -3,7 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/World.h"
-#include "game/agents/IHittable.h"
+#include "game/combat/IHittable.h"
 #include "game/presentation/AudioManager.h"
 
 namespace halvorn {

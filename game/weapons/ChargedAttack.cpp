@@ -3,8 +3,10 @@
 #include <array>
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/NodeTweens.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/World.h"
-#include "engine/tween/NodeTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "game/weapons/ProjectileHitControllerDelayedBullets.h"
 #include "game/weapons/SphereBlast.h"
 #include "game/weapons/WeaponSo.h"

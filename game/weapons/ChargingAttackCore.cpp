@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/ObjectPool.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
 #include "game/presentation/AudioManager.h"
 #include "game/weapons/ChargedFireController.h"

@@ -6,7 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
-#include "game/agents/IHittable.h"
+#include "game/combat/IHittable.h"
 #include "game/weapons/WeaponCore.h"
 #include "game/weapons/WeaponSo.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/agents/DamageType.h"
+#include "game/combat/DamageType.h"
 #include "game/weapons/WeaponAttackCore.h"
 
 namespace halvorn {

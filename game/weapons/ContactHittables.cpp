@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
-#include "game/agents/HealthBase.h"
-#include "game/agents/IHittable.h"
+#include "game/combat/HealthBase.h"
+#include "game/combat/IHittable.h"
 
 namespace halvorn {
 

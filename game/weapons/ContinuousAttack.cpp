@@ -2,9 +2,9 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/NodeTweens.h"
 #include "engine/scene/World.h"
-#include "engine/tween/NodeTweens.h"
-#include "game/agents/IHittable.h"
+#include "game/combat/IHittable.h"
 
 namespace halvorn {
 

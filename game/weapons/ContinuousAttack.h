@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
-#include "game/agents/DamageType.h"
+#include "game/combat/DamageType.h"
 #include "game/weapons/ContactAttack.h"
 #include "game/weapons/ContactHittables.h"
 

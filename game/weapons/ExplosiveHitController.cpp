@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collision.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/World.h"
 #include "game/weapons/PrjMoveBhvPhysicsBody.h"
 #include "game/weapons/SphereBlast.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
-#include "game/agents/HitController.h"
+#include "game/weapons/HitController.h"
 
 namespace halvorn {
 

@@ -6,7 +6,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/World.h"
-#include "game/agents/IHittable.h"
+#include "game/combat/IHittable.h"
 #include "game/presentation/AudioManager.h"
 #include "game/weapons/SphereBlast.h"
 #include "game/weapons/WeaponSo.h"

@@ -3,7 +3,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/World.h"
-#include "game/agents/IHittable.h"
+#include "engine/tween/TweenManager.h"
+#include "game/combat/IHittable.h"
 #include "game/player/PlayerAnimationController.h"
 #include "game/presentation/AudioManager.h"
 

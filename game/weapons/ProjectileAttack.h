@@ -3,7 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/ResponseList.h"
-#include "game/agents/DamageType.h"
+#include "game/combat/DamageType.h"
 #include "game/weapons/WeaponAttackCore.h"
 
 namespace halvorn {

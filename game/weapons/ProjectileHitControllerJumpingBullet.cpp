@@ -7,7 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/World.h"
-#include "game/agents/HealthBase.h"
+#include "game/combat/HealthBase.h"
 #include "game/weapons/PrjMoveBhvTarget.h"
 
 namespace halvorn {

@@ -1,6 +1,8 @@
 #include "game/weapons/ProjectileLauncher.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/ObjectPool.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
 #include "game/weapons/ProjectileAttack.h"
 #include "game/weapons/WeaponSo.h"

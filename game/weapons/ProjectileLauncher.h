@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/agents/HitController.h"
+#include "game/weapons/HitController.h"
 
 namespace halvorn {
 

@@ -1,7 +1,7 @@
 #include "game/weapons/ProjectileWithTargetAttack.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "game/agents/HitController.h"
+#include "game/weapons/HitController.h"
 #include "game/weapons/PrjMoveBhvTarget.h"
 
 namespace halvorn {

@@ -14,6 +14,7 @@
 #include "game/weapons/ExplosiveHitController.h"
 #include "game/weapons/FireControllerCore.h"
 #include "game/weapons/HitAnimationFireController.h"
+#include "game/weapons/HitController.h"
 #include "game/weapons/KnockBackHitController.h"
 #include "game/weapons/MeleeAttack.h"
 #include "game/weapons/MeleeFireController.h"
@@ -59,6 +60,7 @@ void RegisterWeaponTypes(TypeRegistry& registry) {
     registry.Register<ProjectileMovementCore>("ProjectileMovementCore");
     registry.Register<PrjMoveBhvDirectional>("PrjMoveBhvDirectional");
     registry.Register<PrjMoveBhvTarget>("PrjMoveBhvTarget");
+    registry.Register<HitController>("HitController");
     registry.Register<ProjectileHitController>("ProjectileHitController");
     registry.Register<ProjectileHitControllerDelayedBullets>("ProjectileHitControllerDelayedBullets");
     registry.Register<ProjectileHitControllerJumpingBullet>("ProjectileHitControllerJumpingBullet");

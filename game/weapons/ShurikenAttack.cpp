@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/World.h"
-#include "game/agents/HealthBase.h"
+#include "game/combat/HealthBase.h"
 #include "game/presentation/AudioManager.h"
 #include "game/weapons/MultipleTargetSelector.h"
 #include "game/weapons/PrjMoveBhvTarget.h"

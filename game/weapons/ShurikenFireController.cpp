@@ -3,7 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/World.h"
-#include "game/agents/HealthBase.h"
+#include "game/combat/HealthBase.h"
 #include "game/framework/BoolRef.h"
 #include "game/weapons/MultipleTargetSelector.h"
 #include "game/weapons/WeaponCore.h"

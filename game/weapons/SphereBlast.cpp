@@ -5,7 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/GameObject.h"
-#include "game/agents/IHittable.h"
+#include "game/combat/IHittable.h"
 
 namespace halvorn {
 

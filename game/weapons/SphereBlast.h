@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/core/Math.h"
-#include "game/agents/DamageType.h"
+#include "game/combat/DamageType.h"
 
 namespace halvorn {
 

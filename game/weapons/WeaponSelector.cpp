@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/save/SaveStore.h"
 #include "engine/scene/World.h"
 #include "game/economy/UpgradableSo.h"
 #include "game/framework/UpgradableSoRef.h"

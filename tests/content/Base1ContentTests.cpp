@@ -9,6 +9,7 @@
 #include "engine/assets/ContentSource.h"
 #include "engine/assets/ProjectPhysicsSettings.h"
 #include "engine/assets/ProjectSettings.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavModule.h"
 #include "engine/physics/PhysicsWorld.h"

@@ -9,6 +9,7 @@
 
 #include "engine/assets/ContentLoader.h"
 #include "engine/assets/ContentReport.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "tests/support/WorldTest.h"
 

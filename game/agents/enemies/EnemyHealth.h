@@ -7,7 +7,7 @@
 #include "engine/scene/LiveListed.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "game/agents/HealthBase.h"
+#include "game/combat/HealthBase.h"
 
 namespace halvorn {
 

@@ -4,9 +4,10 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/NodeTweens.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
-#include "engine/tween/NodeTweens.h"
 #include "game/framework/GameEvent.h"
 
 namespace halvorn {

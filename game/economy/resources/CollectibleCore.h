@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "game/player/carrying/ICollidable.h"
+#include "game/contact/ICollidable.h"
 
 namespace halvorn {
 

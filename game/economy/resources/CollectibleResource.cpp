@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/World.h"
 #include "game/economy/resources/ResourceObject.h"
 #include "game/framework/GameEvent.h"

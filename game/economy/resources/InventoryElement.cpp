@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/save/SaveStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/economy/resources/InventoryOwner.h"

@@ -1,6 +1,8 @@
 #include "game/economy/stacks/EndlessPickupArea.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/ObjectPool.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
 #include "game/economy/resources/ResourceObject.h"
 #include "game/framework/EditorDebug.h"

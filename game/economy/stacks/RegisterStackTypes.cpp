@@ -6,7 +6,6 @@
 #include "game/economy/stacks/CapacityProviderManual.h"
 #include "game/economy/stacks/CapacityProviderMoneyStack.h"
 #include "game/economy/stacks/CapacityProviderUpgradeData.h"
-#include "game/economy/stacks/DeSpawnStackAfterCollide.h"
 #include "game/economy/stacks/DeliveryArea.h"
 #include "game/economy/stacks/EndlessPickupArea.h"
 #include "game/economy/stacks/GemDeliveryArea.h"
@@ -48,7 +47,6 @@ void RegisterStackTypes(TypeRegistry& registry) {
 
     registry.Register<StackToInventoryTransfer>("StackToInventoryTransfer");
     registry.Register<StackAreaInfoText>("StackAreaInfoText");
-    registry.Register<DeSpawnStackAfterCollide>("DeSpawnStackAfterCollide");
 }
 
 }  // namespace halvorn

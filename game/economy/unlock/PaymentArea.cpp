@@ -5,8 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/NodeTweens.h"
+#include "engine/scene/ObjectPool.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
-#include "engine/tween/NodeTweens.h"
 #include "game/economy/resources/InventoryElement.h"
 #include "game/economy/resources/InventoryOwner.h"
 #include "game/economy/resources/ResourceObject.h"

@@ -1,13 +1,13 @@
 #include "game/economy/unlock/RegisterUnlockTypes.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "game/economy/unlock/CooldownObject.h"
+#include "game/economy/unlock/CooldownObjectData.h"
 #include "game/economy/unlock/GameEventTriggerArea.h"
 #include "game/economy/unlock/UnlockArea.h"
 #include "game/economy/unlock/UnlockAreaPayType.h"
 #include "game/economy/unlock/UnlockableSo.h"
 #include "game/economy/unlock/WeaponAreaCameraController.h"
-#include "game/framework/CooldownObject.h"
-#include "game/framework/CooldownObjectData.h"
 
 namespace halvorn {
 

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
-#include "game/player/carrying/PlayerCollider.h"
+#include "game/contact/PlayerCollider.h"
 
 namespace halvorn {
 

@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/save/SaveStore.h"
 #include "engine/scene/World.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/RichTextLabel.h"
 #include "game/economy/resources/ResourceSo.h"
 #include "game/economy/unlock/AreaPriceText.h"

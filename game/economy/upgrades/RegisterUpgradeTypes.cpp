@@ -2,6 +2,8 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "game/economy/upgrades/BuyButton.h"
+#include "game/economy/upgrades/DataLoadManager.h"
+#include "game/economy/upgrades/DataSaveDeleter.h"
 #include "game/economy/upgrades/UpgTextDetailCurrentValue.h"
 #include "game/economy/upgrades/UpgUiElementIcon.h"
 #include "game/economy/upgrades/UpgUiElementLockText.h"
@@ -13,8 +15,6 @@
 #include "game/economy/upgrades/UpgradeUiElement.h"
 #include "game/economy/upgrades/UpgradeUiElementNameText.h"
 #include "game/economy/upgrades/UpgradeableRowUI.h"
-#include "game/framework/DataLoadManager.h"
-#include "game/framework/DataSaveDeleter.h"
 #include "game/framework/LevelManager.h"
 
 namespace halvorn {

@@ -2,9 +2,9 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/NodeTweens.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
-#include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
 #include "game/economy/UpgradableSo.h"
 #include "game/economy/upgrades/UpgradePopupArea.h"

@@ -4,8 +4,8 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/NodeTweens.h"
 #include "engine/scene/World.h"
-#include "engine/tween/NodeTweens.h"
 #include "engine/ui/RichTextLabel.h"
 #include "game/economy/UpgradableSo.h"
 #include "game/framework/EditorDebug.h"

@@ -1,6 +1,7 @@
 #include "game/player/carrying/ObstacleCore.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/World.h"
 #include "game/framework/GameEvent.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/player/carrying/ICollidable.h"
+#include "game/contact/ICollidable.h"
 
 namespace halvorn {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/NodeTweens.h"
 #include "engine/scene/World.h"
-#include "engine/tween/NodeTweens.h"
 #include "game/economy/resources/CollectibleResource.h"
 #include "game/economy/resources/ResourceObject.h"
 #include "game/economy/stacks/StackArea.h"

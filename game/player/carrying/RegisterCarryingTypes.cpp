@@ -2,10 +2,10 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "game/player/carrying/BasicObstacle.h"
+#include "game/player/carrying/DeSpawnStackAfterCollide.h"
 #include "game/player/carrying/MoneyMaxTextController.h"
 #include "game/player/carrying/ObstacleCore.h"
 #include "game/player/carrying/PlayerAllMoneyCollector.h"
-#include "game/player/carrying/PlayerCollider.h"
 #include "game/player/carrying/PlayerColliderTrigger.h"
 #include "game/player/carrying/PlayerMoneyStackToInventory.h"
 #include "game/player/carrying/PlayerStackDropper.h"
@@ -13,7 +13,6 @@
 namespace halvorn {
 
 void RegisterCarryingTypes(TypeRegistry& registry) {
-    registry.Register<PlayerCollider>("PlayerCollider");
     registry.Register<PlayerColliderTrigger>("PlayerColliderTrigger");
     registry.Register<ObstacleCore>("ObstacleCore");
     registry.Register<BasicObstacle>("BasicObstacle");
@@ -21,6 +20,7 @@ void RegisterCarryingTypes(TypeRegistry& registry) {
     registry.Register<MoneyMaxTextController>("MoneyMaxTextController");
     registry.Register<PlayerStackDropper>("PlayerStackDropper");
     registry.Register<PlayerAllMoneyCollector>("PlayerAllMoneyCollector");
+    registry.Register<DeSpawnStackAfterCollide>("DeSpawnStackAfterCollide");
 }
 
 }  // namespace halvorn

@@ -9,7 +9,9 @@
 #include "engine/camera/GradientNoise.h"
 #include "engine/camera/NoiseProfile.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/TweenManager.h"
 #include "tests/support/WorldTest.h"
 
 namespace halvorn {

@@ -8,6 +8,8 @@
 #include "engine/camera/CameraNoise.h"
 #include "engine/camera/NoiseProfile.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/AssetDatabase.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/WorldTest.h"

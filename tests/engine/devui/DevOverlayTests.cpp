@@ -11,6 +11,7 @@
 
 #include "engine/devui/DevCommands.h"
 #include "engine/devui/DevOverlay.h"
+#include "engine/save/SaveStore.h"
 #include "tests/engine/devui/Lamp.h"
 #include "tests/support/WorldTest.h"
 

@@ -9,6 +9,8 @@
 #include "engine/nav/NavModule.h"
 #include "engine/nav/NavScan.h"
 #include "engine/nav/Seeker.h"
+#include "engine/scene/ObjectPool.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "tests/engine/nav/NavTestAreas.h"
 #include "tests/support/WorldTest.h"
 

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "tests/engine/physics/PhysicsTest.h"
 #include "tests/support/AllocationCounter.h"

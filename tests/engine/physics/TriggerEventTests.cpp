@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "tests/engine/physics/PhysicsTest.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/render/CharacterPose.h"
 #include "tests/support/WorldTest.h"
 

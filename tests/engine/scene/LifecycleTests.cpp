@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/ObjectTemplate.h"
 #include "tests/support/WorldTest.h"
 
 namespace halvorn {

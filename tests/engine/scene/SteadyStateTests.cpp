@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "engine/tween/NodeTweens.h"
+#include "engine/scene/NodeTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/WorldTest.h"
 

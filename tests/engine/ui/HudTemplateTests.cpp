@@ -5,7 +5,8 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "engine/input/OnScreenJoystick.h"
+#include "engine/input/Input.h"
+#include "engine/ui/OnScreenJoystick.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/UiRenderer.h"
 #include "game/RegisterGameTypes.h"

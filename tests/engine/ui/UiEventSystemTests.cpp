@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/input/OnScreenJoystick.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OnScreenJoystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiEventSystem.h"

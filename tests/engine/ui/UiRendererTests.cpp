@@ -2,11 +2,12 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
-#include "engine/input/OnScreenJoystick.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/JoystickVisual.h"
+#include "engine/ui/OnScreenJoystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/UiRenderer.h"

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Rigidbody.h"
-#include "engine/reflect/RegisterEngineTypes.h"
+#include "engine/runtime/RegisterEngineTypes.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "game/agents/EnemyDamageReaction.h"
 #include "game/agents/PlayerDamageReaction.h"
 #include "game/agents/RegisterAgentTypes.h"
 #include "game/agents/StateManager.h"
+#include "game/combat/RegisterCombatTypes.h"
+#include "game/weapons/RegisterWeaponTypes.h"
 #include "tests/game/agents/TestHealth.h"
 #include "tests/support/ContentSceneTest.h"
 
@@ -19,6 +21,8 @@ class AgentContent : public testing::ContentSceneTest {
 protected:
     AgentContent() : ContentSceneTest("scenes/Agents.json") {
         RegisterEngineTypes(registry);
+        RegisterCombatTypes(registry);
+        RegisterWeaponTypes(registry);
         RegisterAgentTypes(registry);
         registry.Register<TestHealth>("TestHealth");
         LoadLibrary({{"templates/fx/PoisonCloud.json", R"({"id": "cloud", "name": "PoisonCloud"})"}});

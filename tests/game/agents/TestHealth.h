@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/reflect/TypeBuilder.h"
-#include "game/agents/DamageReactionControllerCore.h"
-#include "game/agents/HealthBase.h"
+#include "game/combat/DamageReactionControllerCore.h"
+#include "game/combat/HealthBase.h"
 
 namespace halvorn::testing {
 

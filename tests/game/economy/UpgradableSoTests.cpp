@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/assets/ContentLoader.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/save/SaveStore.h"
 #include "engine/services/AnalyticsSink.h"
 #include "game/economy/RegisterEconomyTypes.h"
 #include "game/economy/resources/ResourceSo.h"

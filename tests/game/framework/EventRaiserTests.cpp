@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "game/framework/DelayedFunctions.h"
 #include "game/framework/EventRaiser.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "game/framework/BoolRef.h"
 #include "game/framework/FloatRef.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/AssetDatabase.h"
 #include "game/framework/BoolRef.h"
 #include "game/framework/Float01Ref.h"
 #include "game/framework/FloatRef.h"

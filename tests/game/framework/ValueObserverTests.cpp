@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "game/framework/BoolRef.h"
 #include "game/framework/Float01Ref.h"

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/AssetDatabase.h"
 #include "game/framework/BoolRef.h"
 #include "game/framework/Float01Ref.h"
 #include "game/framework/FloatRef.h"

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/input/Input.h"
+#include "engine/tween/TweenManager.h"
 #include "game/player/ForwardMovement.h"
 #include "game/player/LoopMovement.h"
 #include "game/player/LoopRotation.h"

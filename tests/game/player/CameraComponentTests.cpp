@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "game/framework/BoolRef.h"
 #include "game/framework/Float01Ref.h"

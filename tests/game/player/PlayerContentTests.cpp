@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/combat/RegisterCombatTypes.h"
+#include "game/contact/RegisterContactTypes.h"
 #include "game/economy/RegisterEconomyTypes.h"
 #include "game/framework/RegisterFrameworkTypes.h"
 #include "game/player/CameraDistanceSetter.h"
@@ -29,6 +31,8 @@ class PlayerContent : public testing::ContentSceneTest {
 protected:
     PlayerContent() : ContentSceneTest("scenes/Player.json") {
         RegisterFrameworkTypes(registry);
+        RegisterContactTypes(registry);
+        RegisterCombatTypes(registry);
         RegisterEconomyTypes(registry);
         RegisterPlayerTypes(registry);
         registry.Register<TestTargetSource>("TestTargetSource");

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <string>
 
-#include "engine/input/OnScreenJoystick.h"
+#include "engine/core/AssetDatabase.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/OnScreenJoystick.h"
 #include "game/economy/UpgradableSo.h"
 #include "game/framework/BoolRef.h"
 #include "game/framework/Float01Ref.h"

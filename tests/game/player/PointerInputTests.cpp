@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
-#include "engine/input/OnScreenJoystick.h"
+#include "engine/input/Input.h"
+#include "engine/ui/OnScreenJoystick.h"
 #include "game/framework/GameEvent.h"
 #include "game/player/HoldInput.h"
 #include "game/player/JoystickStartHandler.h"

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/AssetDatabase.h"
 #include "engine/ui/RichTextLabel.h"
 #include "game/economy/stacks/DeliveryArea.h"
 #include "game/framework/TransformRef.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/services/RemoteConfigOverride.h"
 #include "game/framework/BoolRef.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/ObjectPool.h"
 #include "game/weapons/BowAttack.h"
 #include "game/weapons/ChargedAttack.h"
 #include "game/weapons/ChargedFireController.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/tween/TweenManager.h"
 #include "game/weapons/ChainsawAttack.h"
 #include "game/weapons/ContactAttackTrigger.h"
 #include "game/weapons/ContinuousAttack.h"

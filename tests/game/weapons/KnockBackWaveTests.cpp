@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene/ObjectPool.h"
 #include "game/weapons/KnockBackHitController.h"
 #include "tests/game/weapons/WeaponScene.h"
 

@@ -6,6 +6,7 @@
 #include "engine/assets/ProjectPhysicsSettings.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/ObjectPool.h"
 #include "game/RegisterGameTypes.h"
 #include "game/framework/BoolRef.h"
 

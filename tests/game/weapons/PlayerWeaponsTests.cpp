@@ -12,6 +12,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/save/SaveStore.h"
 #include "game/economy/UpgradableSo.h"
 #include "game/framework/SoundIds.h"
 #include "game/framework/UpgradableSoRef.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/ObjectPool.h"
 #include "game/weapons/MultipleTargetSelector.h"
 #include "game/weapons/PrjMoveBhvTarget.h"
 #include "game/weapons/ProjectileWithTargetAttack.h"

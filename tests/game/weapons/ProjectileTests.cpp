@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/scene/ObjectPool.h"
 #include "game/weapons/PrjMoveBhvTarget.h"
 #include "game/weapons/ProjectileHitControllerDelayedBullets.h"
 #include "game/weapons/ProjectileHitControllerJumpingBullet.h"

@@ -4,7 +4,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/World.h"
-#include "game/agents/HealthBase.h"
+#include "game/combat/HealthBase.h"
 
 namespace halvorn::testing {
 

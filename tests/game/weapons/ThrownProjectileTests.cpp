@@ -6,6 +6,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene/ObjectPool.h"
 #include "game/weapons/ExplosiveHitController.h"
 #include "game/weapons/PrjMoveBhvPhysicsBody.h"
 #include "game/weapons/ProjectileShell.h"

@@ -6,7 +6,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/services/ServiceSlot.h"
-#include "game/agents/IHittable.h"
+#include "game/combat/IHittable.h"
 #include "game/framework/BoolRef.h"
 #include "game/player/IPlayerWeaponSource.h"
 #include "game/player/PlayerAnimationController.h"

@@ -4,6 +4,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Log.h"
+#include "engine/save/SaveStore.h"
 #include "game/economy/UpgradableSo.h"
 #include "game/framework/UpgradableSoRef.h"
 #include "game/weapons/WeaponSelector.h"

@@ -1,6 +1,7 @@
 #include "game/agents/enemies/actions/EnemyAttackAction.h"
 
 #include "engine/scene/World.h"
+#include "engine/tween/TweenManager.h"
 #include "game/agents/enemies/EnemyAIController.h"
 #include "game/agents/enemies/EnemyData.h"
 #include "game/agents/enemies/animators/EnemyAnimatorCore.h"

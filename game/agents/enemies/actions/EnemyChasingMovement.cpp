@@ -2,10 +2,10 @@
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
-#include "game/agents/HealthBase.h"
 #include "game/agents/enemies/EnemyData.h"
 #include "game/agents/enemies/EnemyStates.h"
 #include "game/agents/enemies/animators/EnemyAnimatorCore.h"
+#include "game/combat/HealthBase.h"
 #include "game/framework/VectorExtensions.h"
 
 namespace halvorn::AI_Enemy::StateActions {

@@ -1,10 +1,10 @@
 #include "game/agents/enemies/actions/EnemyDungeonSensor.h"
 
 #include "engine/physics/PhysicsWorld.h"
-#include "game/agents/HealthBase.h"
 #include "game/agents/enemies/EnemyData.h"
 #include "game/agents/enemies/EnemyStates.h"
 #include "game/agents/enemies/actions/EnemyFieldSensor.h"
+#include "game/combat/HealthBase.h"
 
 namespace halvorn::AI_Enemy::StateActions {
 

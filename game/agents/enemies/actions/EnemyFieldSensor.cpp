@@ -2,10 +2,10 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/agents/HealthBase.h"
 #include "game/agents/enemies/EnemyAIController.h"
 #include "game/agents/enemies/EnemyData.h"
 #include "game/agents/enemies/EnemyStates.h"
+#include "game/combat/HealthBase.h"
 #include "game/framework/BoolRef.h"
 
 namespace halvorn::AI_Enemy::StateActions {

@@ -1,8 +1,8 @@
 #include "game/agents/enemies/actions/EnemyRangedAttack.h"
 
-#include "game/agents/HealthBase.h"
 #include "game/agents/enemies/EnemyData.h"
 #include "game/agents/enemies/animators/EnemyAnimatorCore.h"
+#include "game/combat/HealthBase.h"
 #include "game/framework/VectorExtensions.h"
 
 namespace halvorn::AI_Enemy::StateActions {

@@ -4,12 +4,12 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/agents/HealthBase.h"
 #include "game/agents/enemies/EnemyAIController.h"
 #include "game/agents/enemies/EnemyData.h"
 #include "game/agents/enemies/EnemyHealth.h"
 #include "game/agents/enemies/EnemyStates.h"
 #include "game/agents/enemies/animators/ShieldEnemyAnimator.h"
+#include "game/combat/HealthBase.h"
 #include "game/framework/BoolRef.h"
 #include "game/framework/VectorExtensions.h"
 

@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/NodeTweens.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/World.h"
-#include "engine/tween/NodeTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "game/agents/enemies/EnemyAIController.h"
 #include "game/agents/enemies/animators/BlobScaleController.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"
-#include "game/agents/HealthBase.h"
+#include "game/combat/HealthBase.h"
 
 namespace halvorn {
 

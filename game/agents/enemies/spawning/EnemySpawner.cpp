@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/World.h"
 #include "game/agents/enemies/AliveEnemyCounter.h"
 #include "game/agents/enemies/EnemyAIController.h"

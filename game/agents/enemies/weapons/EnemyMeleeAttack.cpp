@@ -3,7 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
-#include "game/agents/IHittable.h"
+#include "game/combat/IHittable.h"
 #include "game/framework/LayerMaskHelpers.h"
 
 namespace halvorn::AI_Enemy::Weapon {

@@ -1,8 +1,9 @@
 #include "game/agents/enemies/weapons/EnemyRangedAttack.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/World.h"
-#include "game/agents/HitController.h"
+#include "game/weapons/HitController.h"
 #include "game/weapons/WeaponCore.h"
 #include "game/weapons/WeaponSo.h"
 

@@ -6,12 +6,13 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/NodeTweens.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/World.h"
-#include "engine/tween/NodeTweens.h"
-#include "game/agents/HealthBase.h"
 #include "game/agents/enemies/AliveEnemyCounter.h"
 #include "game/agents/enemies/EnemyAIController.h"
 #include "game/agents/enemies/EnemyHealth.h"
+#include "game/combat/HealthBase.h"
 #include "game/framework/VectorExtensions.h"
 
 namespace halvorn::AI_Enemy::Weapon {

@@ -1,6 +1,7 @@
 #include "game/agents/enemies/weapons/PoisonFloorController.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/World.h"
 #include "game/agents/enemies/weapons/PoisonFloorTrigger.h"
 

@@ -4,9 +4,10 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/World.h"
-#include "game/agents/DamageReactionControllerCore.h"
-#include "game/agents/HealthBase.h"
+#include "game/combat/DamageReactionControllerCore.h"
+#include "game/combat/HealthBase.h"
 #include "game/framework/LayerMaskHelpers.h"
 
 namespace halvorn::AI_Enemy::Weapon {

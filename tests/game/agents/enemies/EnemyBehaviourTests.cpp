@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/ObjectPool.h"
 #include "game/agents/enemies/actions/EnemyBaseAttack.h"
 #include "game/services/RemoteManager.h"
 #include "tests/game/agents/enemies/EnemyField.h"

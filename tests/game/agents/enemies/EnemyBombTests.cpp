@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/ObjectPool.h"
 #include "game/agents/enemies/BombEnemyHealth.h"
 #include "game/agents/enemies/weapons/EnemyBombController.h"
 #include "tests/game/agents/enemies/EnemyField.h"

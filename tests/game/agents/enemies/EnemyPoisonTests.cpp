@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene/ObjectPool.h"
 #include "game/agents/EnemyDamageReaction.h"
 #include "game/agents/PlayerDamageReaction.h"
 #include "game/agents/enemies/weapons/PoisonFloorController.h"

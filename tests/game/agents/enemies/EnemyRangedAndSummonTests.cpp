@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/scene/ObjectPool.h"
 #include "game/agents/enemies/actions/EnemyRangedAttack.h"
 #include "game/agents/enemies/weapons/EnemyProjectileHitController.h"
 #include "game/agents/enemies/weapons/EnemyRangedAttack.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/ObjectPool.h"
 #include "tests/game/agents/enemies/EnemyField.h"
 
 namespace halvorn::testing {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/scene/ObjectPool.h"
 #include "game/agents/enemies/AliveEnemyCounter.h"
 #include "game/agents/enemies/spawning/EnemySpawner.h"
 #include "game/framework/FloatRef.h"

@@ -7,6 +7,7 @@
 #include "engine/nav/NavScan.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/ObjectPool.h"
 #include "game/agents/enemies/EnemyAIController.h"
 #include "game/agents/enemies/EnemyHealth.h"
 #include "game/agents/enemies/EnemyPointHolder.h"

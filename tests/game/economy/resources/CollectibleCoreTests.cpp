@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "game/economy/resources/BasicCollectible.h"
 #include "game/framework/GameEvent.h"

@@ -4,6 +4,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "game/economy/resources/CollectibleResource.h"
 #include "game/economy/resources/InventoryElement.h"

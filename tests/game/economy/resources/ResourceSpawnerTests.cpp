@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/services/RemoteConfigOverride.h"
 #include "game/economy/resources/MoneyCollectibleSpawner.h"
 #include "tests/game/economy/resources/ResourceScene.h"

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/services/AnalyticsSink.h"
 #include "engine/services/HapticDevice.h"
 #include "game/economy/stacks/BulletDeliveryArea.h"

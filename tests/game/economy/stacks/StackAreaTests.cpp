@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "game/economy/UpgradableSo.h"
 #include "game/economy/stacks/CapacityProviderMoneyStack.h"

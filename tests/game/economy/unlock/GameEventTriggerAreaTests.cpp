@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetDatabase.h"
 #include "game/economy/unlock/GameEventTriggerArea.h"
 #include "game/framework/GameEvent.h"
 #include "tests/game/economy/unlock/PaidAreaScene.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -19,13 +20,13 @@
 #include "engine/services/HapticDevice.h"
 #include "engine/services/ServiceSlot.h"
 #include "engine/ui/RichTextLabel.h"
+#include "game/contact/PlayerCollider.h"
 #include "game/economy/resources/InventoryElement.h"
 #include "game/economy/resources/InventoryOwner.h"
 #include "game/economy/resources/ResourceObject.h"
 #include "game/economy/resources/ResourceSo.h"
 #include "game/framework/FloatRef.h"
 #include "game/framework/IntRef.h"
-#include "game/player/carrying/PlayerCollider.h"
 #include "game/presentation/ProgressBar.h"
 #include "tests/engine/save/TempDirectory.h"
 #include "tests/game/services/ScriptedAds.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetDatabase.h"
 #include "game/economy/unlock/UnlockArea.h"
 #include "game/economy/unlock/UnlockableSo.h"
 #include "game/framework/GameEvent.h"

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
+#include "engine/scene/ObjectPool.h"
 #include "game/framework/SoundIds.h"
 #include "game/services/AdHandler.h"
 #include "game/services/RemoteManager.h"

@@ -7,11 +7,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "game/RegisterGameTypes.h"
+#include "game/contact/PlayerCollider.h"
 #include "game/economy/UpgradableSo.h"
 #include "game/economy/resources/InventoryElement.h"
 #include "game/economy/upgrades/UpgradePopupArea.h"
 #include "game/economy/upgrades/UpgradePopupController.h"
-#include "game/player/carrying/PlayerCollider.h"
 #include "tests/support/ContentSceneTest.h"
 
 namespace halvorn {

@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
+#include "game/contact/PlayerCollider.h"
 #include "game/economy/upgrades/UpgradePopupArea.h"
-#include "game/player/carrying/PlayerCollider.h"
 #include "game/services/RemoteManager.h"
 #include "tests/game/economy/upgrades/UpgradeTestWorld.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/AssetDatabase.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"

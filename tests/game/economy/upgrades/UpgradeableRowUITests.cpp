@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/save/SaveStore.h"
 #include "engine/ui/Button.h"
 #include "tests/game/economy/upgrades/UpgradeTestWorld.h"
 

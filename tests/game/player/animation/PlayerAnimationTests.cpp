@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/assets/ContentLoader.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/RegisterGameTypes.h"
 #include "game/framework/BoolRef.h"

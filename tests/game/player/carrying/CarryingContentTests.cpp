@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/ObjectPool.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "engine/ui/RichTextLabel.h"
 #include "game/RegisterGameTypes.h"
 #include "game/economy/resources/CollectibleResource.h"

@@ -2,10 +2,11 @@
 
 #include <vector>
 
-#include "game/economy/stacks/DeSpawnStackAfterCollide.h"
+#include "engine/core/AssetDatabase.h"
+#include "game/contact/PlayerCollider.h"
 #include "game/economy/stacks/PlayerStackArea.h"
 #include "game/framework/TransformRef.h"
-#include "game/player/carrying/PlayerCollider.h"
+#include "game/player/carrying/DeSpawnStackAfterCollide.h"
 #include "game/player/carrying/PlayerStackDropper.h"
 #include "tests/game/economy/stacks/StackScene.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/save/SaveStore.h"
 #include "game/framework/SoundIds.h"
 #include "tests/game/player/health/PlayerHealthScene.h"
 

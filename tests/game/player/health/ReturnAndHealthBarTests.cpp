@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/framework/TransformRef.h"
 #include "game/player/PlayerHealthBarFollower.h"
