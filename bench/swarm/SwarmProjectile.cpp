@@ -6,6 +6,7 @@
 #include "bench/swarm/SwarmRules.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/World.h"
 
 namespace halvorn::swarm {

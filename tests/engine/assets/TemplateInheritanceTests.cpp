@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/ObjectPool.h"
 #include "tests/engine/assets/ContentTest.h"
 
 namespace halvorn {

@@ -10,6 +10,8 @@
 #include "engine/render/RenderEnvironment.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderScene.h"
+#include "engine/scene/ObjectPool.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "tests/support/WorldTest.h"
 
 namespace halvorn {

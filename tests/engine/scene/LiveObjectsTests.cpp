@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "tests/support/WorldTest.h"
 
