@@ -1,9 +1,10 @@
 #include "app/GameSession.h"
 
 #include "engine/assets/ContentLoader.h"
-#include "engine/assets/ContentReport.h"
 #include "engine/assets/ProjectPhysicsSettings.h"
+#include "engine/assets/ProjectSettingsLoader.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/content/ContentReport.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavModule.h"
 #include "engine/physics/PhysicsWorld.h"

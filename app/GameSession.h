@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/StartupSceneLoader.h"
-#include "engine/assets/ContentSource.h"
-#include "engine/assets/ProjectSettings.h"
+#include "engine/content/ContentSource.h"
+#include "engine/content/ProjectSettings.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/services/AnalyticsLog.h"

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/assets/ProjectSettings.h"
+#include "engine/content/ProjectSettings.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/RenderWindow.h"

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "engine/assets/ContentLoader.h"
-#include "engine/assets/ContentSource.h"
-#include "engine/assets/ProjectSettings.h"
+#include "engine/assets/ProjectSettingsLoader.h"
+#include "engine/content/ContentSource.h"
+#include "engine/content/ProjectSettings.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/World.h"

@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <unordered_map>
 
-#include "engine/assets/ContentSource.h"
+#include "engine/content/ContentSource.h"
 #include "engine/assets/ContentTemplate.h"
-#include "engine/assets/ProjectSettings.h"
+#include "engine/content/ProjectSettings.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/reflect/ContentContext.h"
 #include "engine/reflect/TypeRegistry.h"

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/ContentReport.h"
-#include "engine/assets/JsonDocument.h"
+#include "engine/content/ContentReport.h"
+#include "engine/content/JsonDocument.h"
 #include "engine/core/Ref.h"
 
 namespace halvorn {

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/assets/JsonDocument.h"
+#include "engine/content/JsonDocument.h"
 #include "engine/scene/ObjectTemplate.h"
 
 namespace halvorn {

@@ -1,11 +1,12 @@
 #include "engine/assets/ContentValidator.h"
+#include "engine/assets/ProjectSettingsLoader.h"
 
 #include <algorithm>
 #include <ostream>
 
 #include "engine/assets/ContentLoader.h"
-#include "engine/assets/ContentSource.h"
-#include "engine/assets/ProjectSettings.h"
+#include "engine/content/ContentSource.h"
+#include "engine/content/ProjectSettings.h"
 #include "engine/scene/World.h"
 
 namespace halvorn {

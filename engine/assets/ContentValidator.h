@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <iosfwd>
 
-#include "engine/assets/ContentReport.h"
+#include "engine/content/ContentReport.h"
 
 namespace halvorn {
 

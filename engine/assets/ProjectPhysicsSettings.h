@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/ProjectSettings.h"
+#include "engine/content/ProjectSettings.h"
 #include "engine/physics/PhysicsSettings.h"
 
 namespace halvorn {

@@ -1,7 +1,7 @@
 #include "engine/assets/SceneManager.h"
 
 #include "engine/assets/ContentLoader.h"
-#include "engine/assets/ProjectSettings.h"
+#include "engine/content/ProjectSettings.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 

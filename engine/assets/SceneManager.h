@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/ContentSource.h"
-#include "engine/assets/JsonDocument.h"
+#include "engine/content/ContentSource.h"
+#include "engine/content/JsonDocument.h"
 #include "engine/scene/WorldModule.h"
 
 namespace halvorn {

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/ContentReport.h"
-#include "engine/assets/JsonDocument.h"
+#include "engine/content/ContentReport.h"
+#include "engine/content/JsonDocument.h"
 #include "engine/reflect/ContentContext.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/reflect/WriteContext.h"

@@ -1,6 +1,6 @@
 #include "engine/reflect/ContentContext.h"
 
-#include "engine/assets/JsonDocument.h"
+#include "engine/content/JsonDocument.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/GameObject.h"

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/assets/ContentReport.h"
+#include "engine/content/ContentReport.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace halvorn {

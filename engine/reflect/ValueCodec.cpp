@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/assets/ProjectSettings.h"
+#include "engine/content/ProjectSettings.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 

@@ -8,7 +8,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/assets/JsonDocument.h"
+#include "engine/content/JsonDocument.h"
 #include "engine/core/Color.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/Math.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "engine/assets/JsonDocument.h"
+#include "engine/content/JsonDocument.h"
 #include "engine/core/Format.h"
 
 namespace halvorn {

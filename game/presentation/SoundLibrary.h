@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/assets/ProjectSettings.h"
+#include "engine/content/ProjectSettings.h"
 #include "engine/audio/ClipSource.h"
 
 namespace halvorn {

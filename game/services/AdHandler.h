@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/assets/ProjectSettings.h"
+#include "engine/content/ProjectSettings.h"
 #include "engine/core/Ref.h"
 #include "game/framework/HalvornSingleton_DontDestroyOnLoad.h"
 

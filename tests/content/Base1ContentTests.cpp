@@ -6,9 +6,10 @@
 #include <string>
 
 #include "engine/assets/ContentLoader.h"
-#include "engine/assets/ContentSource.h"
 #include "engine/assets/ProjectPhysicsSettings.h"
-#include "engine/assets/ProjectSettings.h"
+#include "engine/assets/ProjectSettingsLoader.h"
+#include "engine/content/ContentSource.h"
+#include "engine/content/ProjectSettings.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavModule.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/assets/ContentLoader.h"
-#include "engine/assets/ContentReport.h"
+#include "engine/content/ContentReport.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "tests/support/WorldTest.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets/ContentLoader.h"
-#include "engine/assets/ProjectSettings.h"
+#include "engine/content/ProjectSettings.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/RegisterGameTypes.h"
 #include "tests/engine/assets/ContentTestTypes.h"

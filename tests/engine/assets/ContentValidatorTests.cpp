@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "engine/assets/ContentSource.h"
+#include "engine/content/ContentSource.h"
 #include "engine/assets/ContentValidator.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/RegisterGameTypes.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/JsonDocument.h"
+#include "engine/content/JsonDocument.h"
 
 namespace halvorn {
 namespace {

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "engine/assets/ContentReport.h"
-#include "engine/assets/ContentSource.h"
-#include "engine/assets/ProjectSettings.h"
+#include "engine/assets/ProjectSettingsLoader.h"
+#include "engine/content/ContentReport.h"
+#include "engine/content/ContentSource.h"
+#include "engine/content/ProjectSettings.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/services/AdWrapper.h"
 

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "engine/assets/ContentLoader.h"
-#include "engine/assets/ContentSource.h"
 #include "engine/assets/ProjectPhysicsSettings.h"
+#include "engine/assets/ProjectSettingsLoader.h"
+#include "engine/content/ContentSource.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/assets/ContentReport.h"
-#include "engine/assets/ProjectSettings.h"
+#include "engine/content/ContentReport.h"
+#include "engine/content/ProjectSettings.h"
 #include "engine/core/Math.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/World.h"

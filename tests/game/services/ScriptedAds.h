@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/assets/ProjectSettings.h"
+#include "engine/content/ProjectSettings.h"
 #include "engine/scene/World.h"
 #include "engine/services/AdCallbackPump.h"
 #include "engine/services/ScriptedAdWrapper.h"

@@ -4,6 +4,7 @@
 
 #include "engine/assets/ContentLoader.h"
 #include "engine/assets/ProjectPhysicsSettings.h"
+#include "engine/assets/ProjectSettingsLoader.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/ObjectPool.h"

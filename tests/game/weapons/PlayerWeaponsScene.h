@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/assets/ContentReport.h"
-#include "engine/assets/ContentSource.h"
-#include "engine/assets/ProjectSettings.h"
+#include "engine/content/ContentReport.h"
+#include "engine/content/ContentSource.h"
+#include "engine/content/ProjectSettings.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/World.h"

@@ -6,7 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/assets/ContentLoader.h"
-#include "engine/assets/ContentReport.h"
+#include "engine/content/ContentReport.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/RegisterGameTypes.h"
 #include "game/agents/enemies/EnemyData.h"

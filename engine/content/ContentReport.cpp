@@ -1,4 +1,4 @@
-#include "engine/assets/ContentReport.h"
+#include "engine/content/ContentReport.h"
 
 #include "engine/core/Log.h"
 

@@ -1,4 +1,4 @@
-#include "engine/assets/JsonDocument.h"
+#include "engine/content/JsonDocument.h"
 
 #include <algorithm>
 #include <charconv>

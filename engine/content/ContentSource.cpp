@@ -1,4 +1,4 @@
-#include "engine/assets/ContentSource.h"
+#include "engine/content/ContentSource.h"
 
 #include <algorithm>
 #include <fstream>

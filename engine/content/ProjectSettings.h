@@ -10,10 +10,6 @@
 
 namespace halvorn {
 
-class ContentReport;
-class ContentSource;
-class TypeRegistry;
-
 // Credentials and identifiers of the outside services. They come from the project settings file (with
 // placeholder values in the repository) and are handed only to the services that need them. Nothing may
 // log, print or send them: this type deliberately has no text form, and loading problems never quote them.
@@ -60,11 +56,5 @@ struct ProjectSettings {
     // The scene file of a build index; empty for an index without one.
     std::string_view SceneFile(int buildIndex) const;
 };
-
-// Reads `project.json` (and the scene index it points at) from the source. The sound and music tables are
-// keyed by the member names of the registry's "SoundId" and "MusicId" enums. Every problem goes to the
-// report; what could be read is kept, the rest keeps its default.
-ProjectSettings LoadProjectSettings(const ContentSource& source, const TypeRegistry& registry,
-                                    ContentReport& report, std::string_view file = "project.json");
 
 }  // namespace halvorn

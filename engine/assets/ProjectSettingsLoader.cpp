@@ -1,33 +1,15 @@
-#include "engine/assets/ProjectSettings.h"
+#include "engine/assets/ProjectSettingsLoader.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "engine/assets/ContentReport.h"
-#include "engine/assets/ContentSource.h"
-#include "engine/assets/JsonDocument.h"
+#include "engine/content/ContentReport.h"
+#include "engine/content/ContentSource.h"
+#include "engine/content/JsonDocument.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace halvorn {
-
-std::optional<int> ProjectSettings::FindLayer(std::string_view name) const {
-    if (name.empty()) return std::nullopt;
-    for (int layer = 0; layer < LAYER_COUNT; ++layer) {
-        if (LayerNames[layer] == name) return layer;
-    }
-    return std::nullopt;
-}
-
-bool ProjectSettings::LayersCollide(int a, int b) const {
-    if (a < 0 || a >= LAYER_COUNT || b < 0 || b >= LAYER_COUNT) return false;
-    return ((LayerCollisions[a] >> b) & 1u) != 0;
-}
-
-std::string_view ProjectSettings::SceneFile(int buildIndex) const {
-    if (buildIndex < 0 || static_cast<size_t>(buildIndex) >= Scenes.size()) return {};
-    return Scenes[buildIndex];
-}
 
 namespace {
 
