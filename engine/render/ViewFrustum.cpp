@@ -5,6 +5,14 @@
 
 namespace halvorn {
 
+namespace {
+
+// Rounding of a plane's test of a point or box, relative to the sizes of what enters it, with room to
+// spare: each sum of a few floats is off by a few steps of 1e-7 of its largest term.
+constexpr float ROUNDING = 1e-5f;
+
+}  // namespace
+
 ViewFrustum::ViewFrustum(const Matrix4& viewProjection) {
     // A point is inside when -w <= x, y, z <= w in clip space: each bound is a plane made of the matrix's
     // last row plus or minus one of the others.
@@ -19,6 +27,7 @@ ViewFrustum::ViewFrustum(const Matrix4& viewProjection) {
             Plane& plane = _planes[static_cast<size_t>(axis * 2 + side)];
             plane.Normal = length > 0.0f ? normal / length : Vector3::Zero();
             plane.Distance = length > 0.0f ? distance / length : 1.0f;
+            plane.Rounding = ROUNDING * std::fabs(plane.Distance);
         }
     }
 }
@@ -42,6 +51,19 @@ bool ViewFrustum::Touches(Vector3 center, Vector3 halfX, Vector3 halfY, Vector3 
         if (Vector3::Dot(plane.Normal, center) + plane.Distance < -reach) return false;
     }
     return true;
+}
+
+ViewFrustum::Containment ViewFrustum::Contains(Vector3 center, float radius) const {
+    const float margin =
+        radius + ROUNDING * (std::fabs(center.x) + std::fabs(center.y) + std::fabs(center.z) + radius);
+    bool inside = true;
+    for (const Plane& plane : _planes) {
+        const float distance = Vector3::Dot(plane.Normal, center) + plane.Distance;
+        const float sure = margin + plane.Rounding;
+        if (distance < -sure) return Containment::Outside;
+        inside = inside && distance >= sure;
+    }
+    return inside ? Containment::Inside : Containment::Partly;
 }
 
 }  // namespace halvorn

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "engine/core/Math.h"
@@ -18,6 +19,12 @@ public:
     // past a corner of the frustum, outside no single plane, counts as inside.
     bool Touches(Vector3 center, Vector3 halfX, Vector3 halfY, Vector3 halfZ) const;
 
+    enum class Containment : uint8_t { Outside, Partly, Inside };
+    // Where a ball lies: wholly outside one plane, wholly inside all of them, or neither. Wholly only by
+    // more than the rounding of the other tests, so that for a box within the ball Outside means that
+    // Touches is false, and Inside that Touches is true and every point of the box is inside.
+    Containment Contains(Vector3 center, float radius) const;
+
     // Whether the convex hull of some points may reach inside.
     bool TouchesHull(std::span<const Vector3> points) const;
 
@@ -25,6 +32,7 @@ private:
     struct Plane {
         Vector3 Normal;  // unit length, pointing inside
         float Distance = 0.0f;
+        float Rounding = 0.0f;  // what rounding can add to a test of a point, for the distance's part
     };
     std::array<Plane, 6> _planes{};
 };
