@@ -22,6 +22,12 @@ public:
     // looks.
     void Refresh(const MeshRenderer& renderer, RenderScene& scene);
 
+    // Asks for what Refresh reads first, ahead of it.
+    void Prefetch(const MeshRenderer& renderer) const {
+        __builtin_prefetch(&renderer);
+        __builtin_prefetch(_sources.Node);
+    }
+
     const RenderInstance& Instance() const { return _instance; }
     const InstanceBounds& Bounds() const { return _bounds; }
     uint32_t Look() const { return _look; }  // in the scene's looks

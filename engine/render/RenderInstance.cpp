@@ -21,13 +21,6 @@ InstanceBox::InstanceBox(const RenderInstance& instance) {
             Column(instance.Model, 2) * (0.5f + pulled * 0.5f)};
 }
 
-Vector3 InstanceBox::Corner(int index) const {
-    Vector3 corner = Center;
-    for (int axis = 0; axis < 3; ++axis)
-        corner += Half[static_cast<size_t>(axis)] * ((index >> axis) & 1 ? 1.0f : -1.0f);
-    return corner;
-}
-
 InstanceBounds::InstanceBounds(const RenderInstance& instance) : Box(instance) {
     Radius = Box.Half[0].Length() + Box.Half[1].Length() + Box.Half[2].Length();
     const float below = std::fabs(Box.Half[0].y) + std::fabs(Box.Half[1].y) + std::fabs(Box.Half[2].y);

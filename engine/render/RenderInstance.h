@@ -21,7 +21,12 @@ struct RenderInstance {
 // stretched back along z as far as the blend shape draws its middle (BlendShape.h).
 struct InstanceBox {
     explicit InstanceBox(const RenderInstance& instance);
-    Vector3 Corner(int index) const;  // 0..7
+    Vector3 Corner(int index) const {  // 0..7
+        Vector3 corner = Center;
+        for (int axis = 0; axis < 3; ++axis)
+            corner += Half[static_cast<size_t>(axis)] * ((index >> axis) & 1 ? 1.0f : -1.0f);
+        return corner;
+    }
 
     Vector3 Center;
     std::array<Vector3, 3> Half;  // half its edges, along each of its axes

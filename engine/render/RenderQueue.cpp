@@ -1,6 +1,5 @@
 #include "engine/render/RenderQueue.h"
 
-#include <array>
 #include <cmath>
 #include <span>
 
@@ -25,6 +24,10 @@ BatchLook Untextured(MeshShapes::Shape shape, bool transparent) {
     return look;
 }
 
+// Renderers and their nodes lie all over memory: each is asked for this many renderers before it is
+// read, so that the reads of a few overlap.
+constexpr size_t PREFETCH_AHEAD = 4;
+
 enum Reach : uint8_t { NONE = 0, CASTS = 1, SEEN = 2, WHOLLY_SEEN = 4 };
 
 bool Touches(const ViewFrustum& frustum, const InstanceBox& box) {
@@ -35,6 +38,42 @@ bool Touches(const ViewFrustum& frustum, const InstanceBox& box) {
 bool Touches(const ViewFrustum& frustum, const InstanceBounds& bounds, ViewFrustum::Containment containment) {
     return containment == ViewFrustum::Containment::Inside ||
            (containment == ViewFrustum::Containment::Partly && Touches(frustum, bounds.Box));
+}
+
+// The space a box's shadow can darken: the box slid along the light down to the floor.
+ViewFrustum::Points<16> ShadowSpace(const InstanceBox& box, Vector3 travel, float floor) {
+    ViewFrustum::Points<16> points;
+    for (size_t corner = 0; corner < 8; ++corner) {
+        const Vector3 point = box.Corner(static_cast<int>(corner));
+        const float down = travel.y < -1e-3f ? Mathf::Max(point.y - floor, 0.0f) / -travel.y : 1e4f;
+        const Vector3 swept = point + travel * down;
+        points.X[corner] = point.x;
+        points.Y[corner] = point.y;
+        points.Z[corner] = point.z;
+        points.X[corner + 8] = swept.x;
+        points.Y[corner + 8] = swept.y;
+        points.Z[corner + 8] = swept.z;
+    }
+    return points;
+}
+
+// Whether the space a box's shadow can darken may reach inside a view: first for the ball about the
+// box, slid as far as any corner slides, then for the box itself where that leaves it in doubt.
+bool ShadowReaches(const ViewFrustum& view, const InstanceBounds& bounds, Vector3 travel, float floor) {
+    const Vector3 center = bounds.Box.Center;
+    // Above the floor, with room for the rounding of each corner's own slide.
+    const float above = center.y + bounds.Radius - floor +
+                        ViewFrustum::ROUNDING * (std::fabs(center.y) + bounds.Radius + std::fabs(floor));
+    const float farthest = travel.y < -1e-3f ? Mathf::Max(above, 0.0f) / -travel.y : 1e4f;
+    switch (view.ContainsSwept(center, center + travel * farthest, bounds.Radius)) {
+        case ViewFrustum::Containment::Outside:
+            return false;
+        case ViewFrustum::Containment::Inside:
+            return true;
+        case ViewFrustum::Containment::Partly:
+            break;
+    }
+    return view.TouchesHull(ShadowSpace(bounds.Box, travel, floor));
 }
 
 }  // namespace
@@ -120,15 +159,7 @@ void RenderQueue::Cull(const ViewFrustum& view, const ViewFrustum* shadows, Vect
                 reaches[i] |= CASTS;
                 continue;
             }
-            // The space its shadow can darken: the box slid along the light down to the floor.
-            std::array<Vector3, 16> swept;
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vector3 point = bounds.Box.Corner(corner);
-                const float down = travel.y < -1e-3f ? Mathf::Max(point.y - floor, 0.0f) / -travel.y : 1e4f;
-                swept[static_cast<size_t>(corner) * 2] = point;
-                swept[static_cast<size_t>(corner) * 2 + 1] = point + travel * down;
-            }
-            if (view.TouchesHull(swept)) reaches[i] |= CASTS;
+            if (ShadowReaches(view, bounds, travel, floor)) reaches[i] |= CASTS;
         }
     }
     at = 0;
@@ -167,6 +198,8 @@ void RenderQueue::Collect(RenderScene& scene) {
     const std::span<MeshRenderer* const> renderers = scene.Live<MeshRenderer>();
     const std::span<CachedMeshInstance> cached = scene.Cached<MeshRenderer>();
     for (size_t i = 0; i < renderers.size(); ++i) {
+        if (i + PREFETCH_AHEAD < renderers.size())
+            cached[i + PREFETCH_AHEAD].Prefetch(*renderers[i + PREFETCH_AHEAD]);
         CachedMeshInstance& entry = cached[i];
         entry.Refresh(*renderers[i], scene);
         const size_t batch = BatchOfLook(entry.Look(), scene);

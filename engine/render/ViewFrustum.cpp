@@ -1,15 +1,14 @@
 #include "engine/render/ViewFrustum.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace halvorn {
 
 namespace {
 
-// Rounding of a plane's test of a point or box, relative to the sizes of what enters it, with room to
-// spare: each sum of a few floats is off by a few steps of 1e-7 of its largest term.
-constexpr float ROUNDING = 1e-5f;
+float Size(Vector3 point) {
+    return std::fabs(point.x) + std::fabs(point.y) + std::fabs(point.z);
+}
 
 }  // namespace
 
@@ -32,16 +31,6 @@ ViewFrustum::ViewFrustum(const Matrix4& viewProjection) {
     }
 }
 
-bool ViewFrustum::TouchesHull(std::span<const Vector3> points) const {
-    for (const Plane& plane : _planes) {
-        const bool allOutside = std::all_of(points.begin(), points.end(), [&](Vector3 point) {
-            return Vector3::Dot(plane.Normal, point) + plane.Distance < 0.0f;
-        });
-        if (allOutside) return false;
-    }
-    return true;
-}
-
 bool ViewFrustum::Touches(Vector3 center, Vector3 halfX, Vector3 halfY, Vector3 halfZ) const {
     for (const Plane& plane : _planes) {
         // How far the box reaches toward the plane from its centre.
@@ -54,14 +43,27 @@ bool ViewFrustum::Touches(Vector3 center, Vector3 halfX, Vector3 halfY, Vector3 
 }
 
 ViewFrustum::Containment ViewFrustum::Contains(Vector3 center, float radius) const {
-    const float margin =
-        radius + ROUNDING * (std::fabs(center.x) + std::fabs(center.y) + std::fabs(center.z) + radius);
+    const float margin = radius + ROUNDING * (Size(center) + radius);
     bool inside = true;
     for (const Plane& plane : _planes) {
         const float distance = Vector3::Dot(plane.Normal, center) + plane.Distance;
         const float sure = margin + plane.Rounding;
         if (distance < -sure) return Containment::Outside;
         inside = inside && distance >= sure;
+    }
+    return inside ? Containment::Inside : Containment::Partly;
+}
+
+ViewFrustum::Containment ViewFrustum::ContainsSwept(Vector3 from, Vector3 to, float radius) const {
+    // Its distance from a plane runs straight between the two ends'.
+    const float margin = radius + ROUNDING * (Size(from) + Size(to) + radius);
+    bool inside = true;
+    for (const Plane& plane : _planes) {
+        const float start = Vector3::Dot(plane.Normal, from) + plane.Distance;
+        const float end = Vector3::Dot(plane.Normal, to) + plane.Distance;
+        const float sure = margin + plane.Rounding;
+        if (start < -sure && end < -sure) return Containment::Outside;
+        inside = inside && start >= sure && end >= sure;
     }
     return inside ? Containment::Inside : Containment::Partly;
 }

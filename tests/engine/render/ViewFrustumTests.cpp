@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <random>
 
 #include "engine/render/RenderInstance.h"
@@ -42,8 +41,9 @@ TEST(ViewFrustumTest, ABallsContainmentNeverContradictsTheExactTestOfItsBox) {
             if (containment != ViewFrustum::Containment::Inside) continue;
             EXPECT_TRUE(touches) << i;
             for (int corner = 0; corner < 8; ++corner) {
-                const std::array<Vector3, 1> point{box.Corner(corner)};
-                EXPECT_TRUE(frustum.TouchesHull(point)) << i << " corner " << corner;
+                const Vector3 at = box.Corner(corner);
+                EXPECT_TRUE(frustum.TouchesHull(ViewFrustum::Points<1>{{at.x}, {at.y}, {at.z}}))
+                    << i << " corner " << corner;
             }
         }
     }
