@@ -8,8 +8,8 @@
 namespace halvorn {
 namespace {
 
-// What the quick test of a ball may say must agree with the exact test of the box inside it: boxes of
-// every size and turn, most of them near a frustum's planes, where rounding decides.
+// What the quick tests of a ball, still or sliding, may say must agree with the exact tests of the box
+// inside it: boxes of every size and turn, many of them near a frustum's planes, where rounding decides.
 TEST(ViewFrustumTest, ABallsContainmentNeverContradictsTheExactTestOfItsBox) {
     const ViewFrustum frusta[] = {
         ViewFrustum(Matrix4::Perspective(60, 9.0f / 16.0f, 0.3f, 1000.0f) *
@@ -34,6 +34,28 @@ TEST(ViewFrustumTest, ABallsContainmentNeverContradictsTheExactTestOfItsBox) {
             const InstanceBox& box = bounds.Box;
             const ViewFrustum::Containment containment = frustum.Contains(box.Center, bounds.Radius);
             ++counted[static_cast<int>(containment)];
+            // The box slid some way along a light: both ends of the slide are points of what it sweeps.
+            const Vector3 slide =
+                Quaternion::Euler(turn(random), turn(random), 0) * Vector3::Forward() * size(random);
+            ViewFrustum::Points<16> swept;
+            for (size_t corner = 0; corner < 8; ++corner) {
+                const Vector3 at = box.Corner(static_cast<int>(corner));
+                const Vector3 end = at + slide;
+                swept.X[corner] = at.x, swept.Y[corner] = at.y, swept.Z[corner] = at.z;
+                swept.X[corner + 8] = end.x, swept.Y[corner + 8] = end.y, swept.Z[corner + 8] = end.z;
+            }
+            const ViewFrustum::Containment sweep =
+                frustum.ContainsSwept(box.Center, box.Center + slide, bounds.Radius);
+            if (sweep == ViewFrustum::Containment::Outside) {
+                EXPECT_FALSE(frustum.TouchesHull(swept)) << i;
+            }
+            if (sweep == ViewFrustum::Containment::Inside) {
+                for (size_t p = 0; p < 16; ++p) {
+                    EXPECT_TRUE(
+                        frustum.TouchesHull(ViewFrustum::Points<1>{{swept.X[p]}, {swept.Y[p]}, {swept.Z[p]}}))
+                        << i << " point " << p;
+                }
+            }
             const bool touches = frustum.Touches(box.Center, box.Half[0], box.Half[1], box.Half[2]);
             if (containment == ViewFrustum::Containment::Outside) {
                 EXPECT_FALSE(touches) << i;
