@@ -1,6 +1,7 @@
 #include "engine/render/MaterialProperties.h"
 
 #include <array>
+#include <utility>
 
 namespace halvorn {
 
@@ -18,7 +19,21 @@ MaterialProperty MaterialPropertyNamed(std::string_view name) {
     return MaterialProperty::Other;
 }
 
+MaterialProperties& MaterialProperties::operator=(const MaterialProperties& other) {
+    _entries = other._entries;
+    ++_version;
+    return *this;
+}
+
+MaterialProperties& MaterialProperties::operator=(MaterialProperties&& other) noexcept {
+    _entries = std::move(other._entries);
+    ++_version;
+    ++other._version;
+    return *this;
+}
+
 MaterialProperties::Entry& MaterialProperties::Find(const std::string& name) {
+    ++_version;
     const MaterialProperty id = MaterialPropertyNamed(name);
     for (Entry& entry : _entries) {
         if (entry.Id == id && (id != MaterialProperty::Other || entry.Name == name)) return entry;

@@ -22,6 +22,13 @@ MaterialProperty MaterialPropertyNamed(std::string_view name);
 // written. Few per renderer, so a flat list.
 class MaterialProperties {
 public:
+    MaterialProperties() = default;
+    MaterialProperties(const MaterialProperties&) = default;
+    MaterialProperties(MaterialProperties&&) = default;
+    // Assigning over one counts as a write to it (see Version).
+    MaterialProperties& operator=(const MaterialProperties& other);
+    MaterialProperties& operator=(MaterialProperties&& other) noexcept;
+
     void SetColor(const std::string& name, Color value) { Find(name).ColorValue = value; }
     void SetFloat(const std::string& name, float value) { Find(name).FloatValue = value; }
     // Texture offset and scale ("_BaseMap" offset, "_BaseTiling").
@@ -38,6 +45,9 @@ public:
     std::optional<Vector2> GetTextureOffset(MaterialProperty property) const;
     std::optional<Vector2> GetTextureScale(MaterialProperty property) const;
     bool Empty() const { return _entries.empty(); }
+    // Counts the writes, so that what was made from these values can tell it is stale. It never goes
+    // back, not even when other values are assigned over these.
+    uint32_t Version() const { return _version; }
 
 private:
     struct Entry {
@@ -54,6 +64,7 @@ private:
     const Entry* Lookup(MaterialProperty property) const;
 
     std::vector<Entry> _entries;
+    uint32_t _version = 0;
 };
 
 }  // namespace halvorn

@@ -1,9 +1,8 @@
 #include "engine/render/RenderQueue.h"
 
 #include <cmath>
+#include <span>
 
-#include "engine/core/Log.h"
-#include "engine/render/BlendShape.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -16,48 +15,68 @@ namespace halvorn {
 
 namespace {
 
-const std::string NO_TEXTURE;
-constexpr float OPAQUE = 0.999f;
-
-enum Reach : uint8_t { NONE = 0, CASTS = 1, SEEN = 2 };
-
-Vector3 Column(const Matrix4& m, int column) {
-    return {m.At(0, column), m.At(1, column), m.At(2, column)};
+// Particles, lines and trails: in their colour only, casting no shadow.
+BatchLook Untextured(MeshShapes::Shape shape, bool transparent) {
+    BatchLook look;
+    look.Shape = shape;
+    look.Transparent = transparent;
+    look.CastShadows = false;
+    return look;
 }
+
+// Renderers and their nodes lie all over memory: each is asked for this many renderers before it is
+// read, so that the reads of a few overlap.
+constexpr size_t PREFETCH_AHEAD = 4;
+
+enum Reach : uint8_t { NONE = 0, CASTS = 1, SEEN = 2, WHOLLY_SEEN = 4 };
 
 bool Touches(const ViewFrustum& frustum, const InstanceBox& box) {
     return frustum.Touches(box.Center, box.Half[0], box.Half[1], box.Half[2]);
 }
 
-// TRS(node) * Translation(offset) * Scale(size), without the two full products: the same sums in the
-// same order, less the terms that are zero.
-Matrix4 PlacedModel(const Transform& node, Vector3 offset, Vector3 size) {
-    Matrix4 model = Matrix4::TRS(node.Position(), node.Rotation(), node.LossyScale());
-    for (int row = 0; row < 3; ++row)
-        model.At(row, 3) = model.At(row, 0) * offset.x + model.At(row, 1) * offset.y +
-                           model.At(row, 2) * offset.z + model.At(row, 3);
-    const float factors[3] = {size.x, size.y, size.z};
-    for (int column = 0; column < 3; ++column) {
-        for (int row = 0; row < 3; ++row) model.At(row, column) *= factors[column];
+// The exact test only where the ball about the box leaves it in doubt.
+bool Touches(const ViewFrustum& frustum, const InstanceBounds& bounds, ViewFrustum::Containment containment) {
+    return containment == ViewFrustum::Containment::Inside ||
+           (containment == ViewFrustum::Containment::Partly && Touches(frustum, bounds.Box));
+}
+
+// The space a box's shadow can darken: the box slid along the light down to the floor.
+ViewFrustum::Points<16> ShadowSpace(const InstanceBox& box, Vector3 travel, float floor) {
+    ViewFrustum::Points<16> points;
+    for (size_t corner = 0; corner < 8; ++corner) {
+        const Vector3 point = box.Corner(static_cast<int>(corner));
+        const float down = travel.y < -1e-3f ? Mathf::Max(point.y - floor, 0.0f) / -travel.y : 1e4f;
+        const Vector3 swept = point + travel * down;
+        points.X[corner] = point.x;
+        points.Y[corner] = point.y;
+        points.Z[corner] = point.z;
+        points.X[corner + 8] = swept.x;
+        points.Y[corner + 8] = swept.y;
+        points.Z[corner + 8] = swept.z;
     }
-    return model;
+    return points;
+}
+
+// Whether the space a box's shadow can darken may reach inside a view: first for the ball about the
+// box, slid as far as any corner slides, then for the box itself where that leaves it in doubt.
+bool ShadowReaches(const ViewFrustum& view, const InstanceBounds& bounds, Vector3 travel, float floor) {
+    const Vector3 center = bounds.Box.Center;
+    // Above the floor, with room for the rounding of each corner's own slide.
+    const float above = center.y + bounds.Radius - floor +
+                        ViewFrustum::ROUNDING * (std::fabs(center.y) + bounds.Radius + std::fabs(floor));
+    const float farthest = travel.y < -1e-3f ? Mathf::Max(above, 0.0f) / -travel.y : 1e4f;
+    switch (view.ContainsSwept(center, center + travel * farthest, bounds.Radius)) {
+        case ViewFrustum::Containment::Outside:
+            return false;
+        case ViewFrustum::Containment::Inside:
+            return true;
+        case ViewFrustum::Containment::Partly:
+            break;
+    }
+    return view.TouchesHull(ShadowSpace(bounds.Box, travel, floor));
 }
 
 }  // namespace
-
-InstanceBox::InstanceBox(const RenderInstance& instance) {
-    const float pulled = instance.BlendShape * BLEND_SHAPE_DEPTH;
-    Center = instance.Model.MultiplyPoint({0, 0, -pulled * 0.5f});
-    Half = {Column(instance.Model, 0) * 0.5f, Column(instance.Model, 1) * 0.5f,
-            Column(instance.Model, 2) * (0.5f + pulled * 0.5f)};
-}
-
-Vector3 InstanceBox::Corner(int index) const {
-    Vector3 corner = Center;
-    for (int axis = 0; axis < 3; ++axis)
-        corner += Half[static_cast<size_t>(axis)] * ((index >> axis) & 1 ? 1.0f : -1.0f);
-    return corner;
-}
 
 size_t RenderQueue::InstanceCount() const {
     size_t count = 0;
@@ -65,61 +84,32 @@ size_t RenderQueue::InstanceCount() const {
     return count;
 }
 
-RenderBatch& RenderQueue::BatchFor(MeshShapes::Shape shape, const std::string& baseMap,
-                                   const std::string& alphaMap, bool transparent, bool castShadows) {
-    for (RenderBatch& batch : _batches) {
-        if (batch.Shape == shape && batch.Transparent == transparent && batch.CastShadows == castShadows &&
-            batch.BaseMap == baseMap && batch.AlphaMap == alphaMap)
-            return batch;
+size_t RenderQueue::BatchFor(const BatchLook& look) {
+    for (size_t i = 0; i < _batches.size(); ++i) {
+        if (static_cast<const BatchLook&>(_batches[i]) == look) return i;
     }
-    RenderBatch& batch = _batches.emplace_back();
-    batch.Shape = shape;
-    batch.BaseMap = baseMap;
-    batch.AlphaMap = alphaMap;
-    batch.Transparent = transparent;
-    batch.CastShadows = castShadows;
-    return batch;
+    static_cast<BatchLook&>(_batches.emplace_back()) = look;
+    _bounds.emplace_back();
+    _culled.emplace_back();
+    return _batches.size() - 1;
 }
 
-MeshShapes::Shape RenderQueue::ShapeOf(const std::string& name, const std::string& owner) {
-    if (const auto shape = MeshShapes::Find(name)) return *shape;
-    if (_reportedMeshes.insert(name).second)
-        Log::Warning("unknown mesh \"" + name + "\" is drawn as a box", owner);
-    return MeshShapes::Shape::Box;
+size_t RenderQueue::BatchOfLook(uint32_t look, const RenderScene& scene) {
+    if (look >= _looks.size()) _looks.resize(look + 1);
+    KnownLook& known = _looks[look];
+    // Checked once a frame: the queue may have drawn another scene, with looks of its own, since.
+    if (known.Frame != _frame) {
+        const BatchLook& wanted = scene.Look(look);
+        if (known.Frame == 0 || !(static_cast<const BatchLook&>(_batches[known.Batch]) == wanted))
+            known.Batch = BatchFor(wanted);
+        known.Frame = _frame;
+    }
+    return known.Batch;
 }
 
-void RenderQueue::AddMeshRenderer(const MeshRenderer& renderer) {
-    const MaterialProperties& material = renderer.Material();
-    RenderInstance instance;
-    instance.Model = PlacedModel(renderer.GetTransform(), renderer.Offset, renderer.Size);
-    instance.BlendShape = renderer.GetBlendShapeWeight(0) / 100.0f;
-    const std::string* baseMap = nullptr;
-    const std::string* alphaMap = nullptr;
-    // Most renderers have no material, their own or shared: their look is their colour, untextured.
-    if (material.Empty() && !renderer.Shared) {
-        instance.Tint = renderer.BaseColor;
-        instance.Emission = Color::Black();
-    } else {
-        instance.Tint = renderer.ResolveColor(MaterialProperty::BaseColor).value_or(renderer.BaseColor);
-        instance.Emission = renderer.ResolveColor(MaterialProperty::EmissionColor).value_or(Color::Black());
-        const Vector2 tiling = renderer.ResolveVector(MaterialProperty::BaseTiling).value_or(Vector2::One());
-        const Vector2 scale = material.GetTextureScale(MaterialProperty::BaseMap).value_or(Vector2::One());
-        const Vector2 offset = material.GetTextureOffset(MaterialProperty::BaseMap).value_or(Vector2::Zero());
-        instance.UvTransform[0] = scale.x * tiling.x;
-        instance.UvTransform[1] = scale.y * tiling.y;
-        instance.UvTransform[2] = offset.x;
-        instance.UvTransform[3] = offset.y;
-        baseMap = renderer.ResolveTexture(MaterialProperty::BaseMap);
-        alphaMap = renderer.ResolveTexture(MaterialProperty::AlphaMap);
-    }
-    const bool hasAlphaMap = alphaMap && !alphaMap->empty();
-    const bool transparent = instance.Tint.a < OPAQUE || hasAlphaMap;
-    const MeshShapes::Shape shape = ShapeOf(renderer.Mesh, renderer.GetGameObject().Name());
-    // A plane is the ground things stand on: its own shadow would only fill the map.
-    const bool castShadows = renderer.CastShadows && !transparent && shape != MeshShapes::Shape::Plane;
-    BatchFor(shape, baseMap ? *baseMap : NO_TEXTURE, hasAlphaMap ? *alphaMap : NO_TEXTURE, transparent,
-             castShadows)
-        .Instances.push_back(instance);
+void RenderQueue::Add(size_t batch, const RenderInstance& instance) {
+    _batches[batch].Instances.push_back(instance);
+    _bounds[batch].emplace_back(instance);
 }
 
 void RenderQueue::AddBar(Vector3 from, Vector3 to, float width, Color tint) {
@@ -130,63 +120,68 @@ void RenderQueue::AddBar(Vector3 from, Vector3 to, float width, Color tint) {
     instance.Model =
         Matrix4::TRS((from + to) * 0.5f, Quaternion::LookRotation(along), {width, width, length});
     instance.Tint = tint;
-    BatchFor(MeshShapes::Shape::Box, NO_TEXTURE, NO_TEXTURE, tint.a < OPAQUE, false)
-        .Instances.push_back(instance);
+    Add(BatchFor(Untextured(MeshShapes::Shape::Box, tint.a < OPAQUE_ALPHA)), instance);
+}
+
+void RenderQueue::BoundAgain() {
+    for (size_t b = 0; b < _batches.size(); ++b) {
+        _bounds[b].clear();
+        for (const RenderInstance& instance : _batches[b].Instances) _bounds[b].emplace_back(instance);
+    }
+    _bounded = true;
 }
 
 void RenderQueue::Cull(const ViewFrustum& view, const ViewFrustum* shadows, Vector3 travel) {
+    if (!_bounded) BoundAgain();
     // Nothing seen lies below the lowest corner of what is seen: shadows need reach no further down.
     float floor = 1e30f;
     _reach.clear();
-    _boxes.clear();
-    for (const RenderBatch& batch : _batches) {
-        for (const RenderInstance& instance : batch.Instances) {
-            const InstanceBox& box = _boxes.emplace_back(instance);
-            const bool seen = Touches(view, box);
-            if (seen) {
-                const float below =
-                    std::fabs(box.Half[0].y) + std::fabs(box.Half[1].y) + std::fabs(box.Half[2].y);
-                floor = Mathf::Min(floor, box.Center.y - below);
-            }
-            _reach.push_back(seen ? SEEN : NONE);
+    for (const std::vector<InstanceBounds>& bounds : _bounds) {
+        for (const InstanceBounds& instance : bounds) {
+            const ViewFrustum::Containment containment = view.Contains(instance.Box.Center, instance.Radius);
+            const bool seen = Touches(view, instance, containment);
+            if (seen) floor = Mathf::Min(floor, instance.Bottom);
+            _reach.push_back(containment == ViewFrustum::Containment::Inside ? SEEN | WHOLLY_SEEN
+                             : seen                                          ? SEEN
+                                                                             : NONE);
         }
     }
     size_t at = 0;
-    for (RenderBatch& batch : _batches) {
+    for (size_t b = 0; b < _batches.size(); ++b) {
         uint8_t* reaches = _reach.data() + at;
-        const InstanceBox* boxes = _boxes.data() + at;
-        at += batch.Instances.size();
-        if (!batch.CastShadows || shadows == nullptr) continue;
-        for (size_t i = 0; i < batch.Instances.size(); ++i) {
-            const InstanceBox& box = boxes[i];
-            if (!Touches(*shadows, box)) continue;
-            // The space its shadow can darken: the box slid along the light down to the floor.
-            std::array<Vector3, 16> swept;
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vector3 point = box.Corner(corner);
-                const float down = travel.y < -1e-3f ? Mathf::Max(point.y - floor, 0.0f) / -travel.y : 1e4f;
-                swept[static_cast<size_t>(corner) * 2] = point;
-                swept[static_cast<size_t>(corner) * 2 + 1] = point + travel * down;
+        at += _bounds[b].size();
+        if (!_batches[b].CastShadows || shadows == nullptr) continue;
+        for (size_t i = 0; i < _bounds[b].size(); ++i) {
+            const InstanceBounds& bounds = _bounds[b][i];
+            if (!Touches(*shadows, bounds, shadows->Contains(bounds.Box.Center, bounds.Radius))) continue;
+            // Wholly in view, the box itself already reaches what is seen.
+            if (reaches[i] & WHOLLY_SEEN) {
+                reaches[i] |= CASTS;
+                continue;
             }
-            if (view.TouchesHull(swept)) reaches[i] |= CASTS;
+            if (ShadowReaches(view, bounds, travel, floor)) reaches[i] |= CASTS;
         }
     }
     at = 0;
-    for (RenderBatch& batch : _batches) {
+    for (size_t b = 0; b < _batches.size(); ++b) {
+        RenderBatch& batch = _batches[b];
         const uint8_t* reaches = _reach.data() + at;
         at += batch.Instances.size();
-        _kept.clear();
+        std::vector<RenderInstance>& culled = _culled[b];
+        culled.clear();
         const auto keep = [&](uint8_t group) {
             for (size_t i = 0; i < batch.Instances.size(); ++i) {
-                if (reaches[i] == group) _kept.push_back(batch.Instances[i]);
+                if ((reaches[i] & (CASTS | SEEN)) == group) culled.push_back(batch.Instances[i]);
             }
-            return _kept.size();
+            return culled.size();
         };
         batch.SeenFirst = keep(CASTS);
         batch.CastCount = keep(CASTS | SEEN);
         keep(SEEN);
-        batch.Instances.assign(_kept.begin(), _kept.end());
+        batch.Instances.swap(culled);
     }
+    // The bounds no longer follow the instances.
+    _bounded = false;
 }
 
 void RenderQueue::Collect(World& world) {
@@ -194,19 +189,32 @@ void RenderQueue::Collect(World& world) {
 }
 
 void RenderQueue::Collect(RenderScene& scene) {
-    for (RenderBatch& batch : _batches) batch.Instances.clear();
+    ++_frame;
+    for (size_t b = 0; b < _batches.size(); ++b) {
+        _batches[b].Instances.clear();
+        _bounds[b].clear();
+    }
 
-    for (const MeshRenderer* renderer : scene.Live<MeshRenderer>()) AddMeshRenderer(*renderer);
+    const std::span<MeshRenderer* const> renderers = scene.Live<MeshRenderer>();
+    const std::span<CachedMeshInstance> cached = scene.Cached<MeshRenderer>();
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        if (i + PREFETCH_AHEAD < renderers.size())
+            cached[i + PREFETCH_AHEAD].Prefetch(*renderers[i + PREFETCH_AHEAD]);
+        CachedMeshInstance& entry = cached[i];
+        entry.Refresh(*renderers[i], scene);
+        const size_t batch = BatchOfLook(entry.Look(), scene);
+        _batches[batch].Instances.push_back(entry.Instance());
+        _bounds[batch].push_back(entry.Bounds());
+    }
     for (const ParticleSystem* system : scene.Live<ParticleSystem>()) {
         if (system->Particles().empty()) continue;
-        const MeshShapes::Shape shape = ShapeOf(system->Mesh, system->GetGameObject().Name());
+        const MeshShapes::Shape shape = scene.ShapeOf(system->Mesh, system->GetGameObject().Name());
         for (const ParticleSystem::Particle& particle : system->Particles()) {
             RenderInstance instance;
             const float size = system->SizeAt(particle);
             instance.Model = Matrix4::TRS(particle.Position, Quaternion::Identity(), {size, size, size});
             instance.Tint = system->ColorAt(particle);
-            BatchFor(shape, NO_TEXTURE, NO_TEXTURE, instance.Tint.a < OPAQUE, false)
-                .Instances.push_back(instance);
+            Add(BatchFor(Untextured(shape, instance.Tint.a < OPAQUE_ALPHA)), instance);
         }
     }
     for (const LineRenderer* line : scene.Live<LineRenderer>()) {
@@ -227,6 +235,7 @@ void RenderQueue::Collect(RenderScene& scene) {
         batch.SeenFirst = 0;
         batch.CastCount = batch.CastShadows ? batch.Instances.size() : 0;
     }
+    _bounded = true;
 }
 
 }  // namespace halvorn

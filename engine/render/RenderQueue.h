@@ -1,49 +1,19 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <set>
-#include <string>
 #include <vector>
 
-#include "engine/core/Color.h"
-#include "engine/render/Matrix4.h"
-#include "engine/render/MeshShapes.h"
+#include "engine/render/BatchLook.h"
+#include "engine/render/RenderInstance.h"
 
 namespace halvorn {
 
 class World;
-class MeshRenderer;
 class RenderScene;
 class ViewFrustum;
 
-// One drawn copy of a mesh, laid out as the shaders read it per instance.
-struct RenderInstance {
-    Matrix4 Model;
-    Color Tint;
-    Color Emission;
-    float UvTransform[4] = {1, 1, 0, 0};  // scale x, y; offset x, y
-    float BlendShape = 0.0f;              // 0..1
-    float Padding[3] = {};
-};
-
-// The box an instance is drawn inside: its unit cube (every shape fits it) after its model matrix,
-// stretched back along z as far as the blend shape draws its middle (BlendShape.h).
-struct InstanceBox {
-    explicit InstanceBox(const RenderInstance& instance);
-    Vector3 Corner(int index) const;  // 0..7
-
-    Vector3 Center;
-    std::array<Vector3, 3> Half;  // half its edges, along each of its axes
-};
-
 // Instances that share a mesh and a material look, drawn with one call.
-struct RenderBatch {
-    MeshShapes::Shape Shape = MeshShapes::Shape::Box;
-    std::string BaseMap;   // texture name; empty for none
-    std::string AlphaMap;  // texture name; empty for none
-    bool Transparent = false;
-    bool CastShadows = true;
+struct RenderBatch : BatchLook {
     std::vector<RenderInstance> Instances;
     // Once culled, Instances run [casting only | casting and seen | seen only]: the shadow pass draws
     // the first CastCount of them, the view the ones from SeenFirst on. Collect alone sees everything.
@@ -69,17 +39,28 @@ public:
     size_t InstanceCount() const;
 
 private:
-    RenderBatch& BatchFor(MeshShapes::Shape shape, const std::string& baseMap, const std::string& alphaMap,
-                          bool transparent, bool castShadows);
-    MeshShapes::Shape ShapeOf(const std::string& name, const std::string& owner);
-    void AddMeshRenderer(const MeshRenderer& renderer);
+    // The batch of a look, made when there is none; batches stay, so they keep the order in which
+    // their looks were first drawn.
+    size_t BatchFor(const BatchLook& look);
+    // The same by the scene's number for it, without comparing names more than once a frame.
+    size_t BatchOfLook(uint32_t look, const RenderScene& scene);
+    void Add(size_t batch, const RenderInstance& instance);
     void AddBar(Vector3 from, Vector3 to, float width, Color tint);
+    void BoundAgain();
+
+    struct KnownLook {
+        size_t Batch = 0;
+        uint32_t Frame = 0;  // when last checked against its batch; 0 for never
+    };
 
     std::vector<RenderBatch> _batches;
-    std::set<std::string> _reportedMeshes;
-    std::vector<RenderInstance> _kept;
+    std::vector<std::vector<InstanceBounds>> _bounds;  // of each batch's Instances, while collected
+    bool _bounded = false;
+    // Each batch's instances in their culled order, swapped in for them.
+    std::vector<std::vector<RenderInstance>> _culled;
+    std::vector<KnownLook> _looks;
+    uint32_t _frame = 0;
     std::vector<uint8_t> _reach;
-    std::vector<InstanceBox> _boxes;
 };
 
 }  // namespace halvorn

@@ -2,6 +2,7 @@
 
 #include "engine/camera/LiveCameras.h"
 #include "engine/camera/SceneOrder.h"
+#include "engine/core/Log.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -48,6 +49,21 @@ const DirectionalLight* RenderScene::Sun() {
 
 Camera* RenderScene::MainCamera() const {
     return _cameras->Main();
+}
+
+uint32_t RenderScene::LookId(const BatchLook& look) {
+    for (size_t i = 0; i < _looks.size(); ++i) {
+        if (_looks[i] == look) return static_cast<uint32_t>(i);
+    }
+    _looks.push_back(look);
+    return static_cast<uint32_t>(_looks.size() - 1);
+}
+
+MeshShapes::Shape RenderScene::ShapeOf(const std::string& name, const std::string& owner) {
+    if (const auto shape = MeshShapes::Find(name)) return *shape;
+    if (_reportedMeshes.insert(name).second)
+        Log::Warning("unknown mesh \"" + name + "\" is drawn as a box", owner);
+    return MeshShapes::Shape::Box;
 }
 
 }  // namespace halvorn

@@ -1,7 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
+#include "engine/render/BatchLook.h"
+#include "engine/render/CachedMeshInstance.h"
+#include "engine/render/MeshShapes.h"
 #include "engine/render/RenderList.h"
 #include "engine/scene/WorldModule.h"
 
@@ -16,6 +23,11 @@ class ParticleSystem;
 class RenderEnvironment;
 class TrailRenderer;
 class World;
+
+template <>
+struct RenderCacheOf<MeshRenderer> {
+    using Type = CachedMeshInstance;
+};
 
 // What a world shows, kept as it changes rather than searched for each frame: its mesh renderers,
 // particles, lines, trails, lights and environments, each in the order they went live (the scene's own
@@ -35,10 +47,22 @@ public:
     std::span<T* const> Live() {
         return std::get<RenderList<T>>(_lists).Items();
     }
+    // What is kept for each of Live<T>(), in the same order.
+    template <class T>
+    std::span<typename RenderCacheOf<T>::Type> Cached() {
+        return std::get<RenderList<T>>(_lists).Caches();
+    }
     // The first live one in scene order, as a search of the scene would find it; null for none.
     const RenderEnvironment* Environment();
     const DirectionalLight* Sun();
     Camera* MainCamera() const;
+
+    // Every look its renderers have had, by a number that stays its own while the scene lasts: a
+    // queue tells looks apart without comparing their names.
+    uint32_t LookId(const BatchLook& look);
+    const BatchLook& Look(uint32_t id) const { return _looks[id]; }
+    // A mesh by its name; an unknown one is reported once and drawn as a box.
+    MeshShapes::Shape ShapeOf(const std::string& name, const std::string& owner);
 
 private:
     template <class T>
@@ -50,6 +74,8 @@ private:
     std::tuple<RenderList<MeshRenderer>, RenderList<ParticleSystem>, RenderList<LineRenderer>,
                RenderList<TrailRenderer>, RenderList<DirectionalLight>, RenderList<RenderEnvironment>>
         _lists;
+    std::vector<BatchLook> _looks;
+    std::set<std::string> _reportedMeshes;
 };
 
 template <class T>

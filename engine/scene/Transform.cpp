@@ -15,7 +15,9 @@ Vector3 DivideSafe(Vector3 value, Vector3 by) {
     return Vector3{divide(value.x, by.x), divide(value.y, by.y), divide(value.z, by.z)};
 }
 
-Vector3 Multiply(Vector3 a, Vector3 b) { return Vector3{a.x * b.x, a.y * b.y, a.z * b.z}; }
+Vector3 Multiply(Vector3 a, Vector3 b) {
+    return Vector3{a.x * b.x, a.y * b.y, a.z * b.z};
+}
 
 // Rotations that arrive already of unit length (nearly all) skip the square root.
 Quaternion Unit(Quaternion q) {
@@ -29,6 +31,7 @@ void Transform::MarkWorldDirty() {
     // Always the whole subtree: whoever mirrors poses clears HasChanged node by node.
     _worldDirty = true;
     HasChanged = true;
+    ++_poseVersion;
     for (Transform* child : _children) child->MarkWorldDirty();
 }
 

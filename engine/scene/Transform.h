@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -71,10 +72,15 @@ public:
     // Set by every pose change of this node or an ancestor; whoever mirrors poses (physics, render)
     // clears it after reading.
     bool HasChanged = false;
+    // Counts the pose changes of this node and its ancestors, so that a copy made from the world pose
+    // can tell it is stale without clearing anything that another reader relies on.
+    uint32_t PoseVersion() const { return _poseVersion; }
 
 private:
     friend class GameObject;
     friend class World;
+
+    uint32_t _poseVersion = 0;
 
     void MarkWorldDirty();
     void UpdateWorldCache() const;

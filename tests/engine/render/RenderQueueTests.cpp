@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/render/LineRenderer.h"
@@ -99,6 +101,81 @@ TEST_F(RenderQueueTest, ASharedMaterialColoursItsRenderersUntilOneWritesItsOwnOr
     EXPECT_EQ(tints().first, dead->BaseColor) << "a swap drops the old own writes";
     first.SetSharedMaterial(nullptr);
     EXPECT_EQ(tints().first, first.BaseColor);
+}
+
+// Instances are kept from frame to frame: each change to what one is made from must still reach the
+// next collect, the node's parent moving as much as the renderer's own fields and its materials.
+TEST_F(RenderQueueTest, EveryChangeToWhatAnInstanceIsMadeOfReachesTheNextCollect) {
+    SharedMaterial* shared = world.Assets().Create<SharedMaterial>("fx/Shared");
+    GameObject& cart = Make("Cart");
+    MeshRenderer& renderer = Make("Crate", cart).AddComponent<MeshRenderer>();
+    struct Case {
+        const char* Change;
+        std::function<void()> Make;
+        std::function<bool(const RenderBatch&, const RenderInstance&)> Drawn;
+    };
+    const Case cases[] = {
+        {"the parent moves",
+         [&] {
+             cart.GetTransform().SetPosition({0, 0, 5});
+         },
+         [](const RenderBatch&, const RenderInstance& i) { return i.Model.At(2, 3) == 5.0f; }},
+        {"the parent grows",
+         [&] {
+             cart.GetTransform().SetLocalScale({2, 2, 2});
+         },
+         [](const RenderBatch&, const RenderInstance& i) { return i.Model.At(1, 1) == 2.0f; }},
+        {"the mesh", [&] { renderer.Mesh = "sphere"; },
+         [](const RenderBatch& b, const RenderInstance&) { return b.Shape == MeshShapes::Shape::Sphere; }},
+        {"the size",
+         [&] {
+             renderer.Size = {1, 3, 1};
+         },
+         [](const RenderBatch&, const RenderInstance& i) { return i.Model.At(1, 1) == 6.0f; }},
+        {"the offset",
+         [&] {
+             renderer.Offset = {1, 0, 0};
+         },
+         [](const RenderBatch&, const RenderInstance& i) { return i.Model.At(0, 3) == 2.0f; }},
+        {"the colour turns see-through",
+         [&] {
+             renderer.BaseColor = {1, 1, 1, 0.5f};
+         },
+         [](const RenderBatch& b, const RenderInstance& i) { return b.Transparent && i.Tint.a == 0.5f; }},
+        {"the blend shape", [&] { renderer.SetBlendShapeWeight(0, 40); },
+         [](const RenderBatch&, const RenderInstance& i) { return i.BlendShape == 0.4f; }},
+        {"an own material value",
+         [&] {
+             renderer.Material().SetColor("_EmissionColor", {0, 1, 0, 1});
+         },
+         [](const RenderBatch&, const RenderInstance& i) {
+             return i.Emission == Color{0, 1, 0, 1};
+         }},
+        {"a shared material", [&] { renderer.SetSharedMaterial(shared); },
+         [](const RenderBatch&, const RenderInstance& i) { return i.Emission == Color::Black(); }},
+        {"the shared material's own field", [&] { shared->BaseMap = "wood.png"; },
+         [](const RenderBatch& b, const RenderInstance&) { return b.BaseMap == "wood.png"; }},
+        {"a write to the shared material",
+         [&] {
+             shared->Properties.SetColor("_BaseColor", {1, 0, 0, 1});
+         },
+         [](const RenderBatch&, const RenderInstance& i) {
+             return i.Tint == Color{1, 0, 0, 1};
+         }},
+        {"no longer casting", [&] { renderer.CastShadows = false; },
+         [](const RenderBatch& b, const RenderInstance&) { return !b.CastShadows; }},
+    };
+    for (const Case& c : cases) {
+        queue.Collect(world);
+        c.Make();
+        queue.Collect(world);
+        ASSERT_EQ(queue.InstanceCount(), 1u) << c.Change;
+        for (const RenderBatch& batch : queue.Batches()) {
+            if (!batch.Instances.empty()) {
+                EXPECT_TRUE(c.Drawn(batch, batch.Instances[0])) << c.Change;
+            }
+        }
+    }
 }
 
 TEST_F(RenderQueueTest, AnUnknownMeshIsLoggedOnceAndDrawnAsABox) {
