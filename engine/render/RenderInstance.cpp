@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/BlendShape.h"
+#include "engine/render/ViewFrustum.h"
 
 namespace halvorn {
 
@@ -25,6 +26,7 @@ InstanceBounds::InstanceBounds(const RenderInstance& instance) : Box(instance) {
     Radius = Box.Half[0].Length() + Box.Half[1].Length() + Box.Half[2].Length();
     const float below = std::fabs(Box.Half[0].y) + std::fabs(Box.Half[1].y) + std::fabs(Box.Half[2].y);
     Bottom = Box.Center.y - below;
+    Margin = ViewFrustum::BallMargin(Box.Center, Radius);
 }
 
 }  // namespace halvorn

@@ -38,6 +38,7 @@ struct InstanceBounds {
 
     InstanceBox Box;
     float Radius;  // of a ball about its centre that holds the box
+    float Margin;  // of that ball (ViewFrustum::BallMargin)
     float Bottom;  // its lowest corner's height
 };
 

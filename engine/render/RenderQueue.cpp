@@ -134,11 +134,31 @@ void RenderQueue::BoundAgain() {
 void RenderQueue::Cull(const ViewFrustum& view, const ViewFrustum* shadows, Vector3 travel) {
     if (!_bounded) BoundAgain();
     // Nothing seen lies below the lowest corner of what is seen: shadows need reach no further down.
-    float floor = 1e30f;
-    _reach.clear();
+    size_t count = 0;
+    for (const std::vector<InstanceBounds>& bounds : _bounds) count += bounds.size();
+    _balls.X.resize(count);
+    _balls.Y.resize(count);
+    _balls.Z.resize(count);
+    _balls.Margin.resize(count);
+    _inView.resize(count);
+    _inShadows.resize(count);
+    size_t at = 0;
     for (const std::vector<InstanceBounds>& bounds : _bounds) {
         for (const InstanceBounds& instance : bounds) {
-            const ViewFrustum::Containment containment = view.Contains(instance.Box.Center, instance.Radius);
+            _balls.X[at] = instance.Box.Center.x;
+            _balls.Y[at] = instance.Box.Center.y;
+            _balls.Z[at] = instance.Box.Center.z;
+            _balls.Margin[at] = instance.Margin;
+            ++at;
+        }
+    }
+    view.Contains(_balls.X, _balls.Y, _balls.Z, _balls.Margin, _inView);
+    float floor = 1e30f;
+    _reach.clear();
+    at = 0;
+    for (const std::vector<InstanceBounds>& bounds : _bounds) {
+        for (const InstanceBounds& instance : bounds) {
+            const ViewFrustum::Containment containment = _inView[at++];
             const bool seen = Touches(view, instance, containment);
             if (seen) floor = Mathf::Min(floor, instance.Bottom);
             _reach.push_back(containment == ViewFrustum::Containment::Inside ? SEEN | WHOLLY_SEEN
@@ -146,14 +166,20 @@ void RenderQueue::Cull(const ViewFrustum& view, const ViewFrustum* shadows, Vect
                                                                              : NONE);
         }
     }
-    size_t at = 0;
+    at = 0;
     for (size_t b = 0; b < _batches.size(); ++b) {
+        const size_t first = at;
         uint8_t* reaches = _reach.data() + at;
-        at += _bounds[b].size();
+        const size_t n = _bounds[b].size();
+        at += n;
         if (!_batches[b].CastShadows || shadows == nullptr) continue;
-        for (size_t i = 0; i < _bounds[b].size(); ++i) {
+        const std::span<ViewFrustum::Containment> inShadows(_inShadows.data() + first, n);
+        shadows->Contains(std::span(_balls.X).subspan(first, n), std::span(_balls.Y).subspan(first, n),
+                          std::span(_balls.Z).subspan(first, n), std::span(_balls.Margin).subspan(first, n),
+                          inShadows);
+        for (size_t i = 0; i < n; ++i) {
             const InstanceBounds& bounds = _bounds[b][i];
-            if (!Touches(*shadows, bounds, shadows->Contains(bounds.Box.Center, bounds.Radius))) continue;
+            if (!Touches(*shadows, bounds, inShadows[i])) continue;
             // Wholly in view, the box itself already reaches what is seen.
             if (reaches[i] & WHOLLY_SEEN) {
                 reaches[i] |= CASTS;

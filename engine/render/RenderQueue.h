@@ -5,12 +5,12 @@
 
 #include "engine/render/BatchLook.h"
 #include "engine/render/RenderInstance.h"
+#include "engine/render/ViewFrustum.h"
 
 namespace halvorn {
 
 class World;
 class RenderScene;
-class ViewFrustum;
 
 // Instances that share a mesh and a material look, drawn with one call.
 struct RenderBatch : BatchLook {
@@ -61,6 +61,13 @@ private:
     std::vector<KnownLook> _looks;
     uint32_t _frame = 0;
     std::vector<uint8_t> _reach;
+    // The balls about all batches' instances, in their order, by coordinate, for testing them together.
+    struct Balls {
+        std::vector<float> X, Y, Z, Margin;
+    };
+    Balls _balls;
+    std::vector<ViewFrustum::Containment> _inView;
+    std::vector<ViewFrustum::Containment> _inShadows;
 };
 
 }  // namespace halvorn

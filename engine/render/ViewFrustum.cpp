@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace halvorn {
 
 namespace {
@@ -42,8 +46,15 @@ bool ViewFrustum::Touches(Vector3 center, Vector3 halfX, Vector3 halfY, Vector3 
     return true;
 }
 
+float ViewFrustum::BallMargin(Vector3 center, float radius) {
+    return radius + ROUNDING * (Size(center) + radius);
+}
+
 ViewFrustum::Containment ViewFrustum::Contains(Vector3 center, float radius) const {
-    const float margin = radius + ROUNDING * (Size(center) + radius);
+    return ContainsWithin(center, BallMargin(center, radius));
+}
+
+ViewFrustum::Containment ViewFrustum::ContainsWithin(Vector3 center, float margin) const {
     bool inside = true;
     for (const Plane& plane : _planes) {
         const float distance = Vector3::Dot(plane.Normal, center) + plane.Distance;
@@ -52,6 +63,41 @@ ViewFrustum::Containment ViewFrustum::Contains(Vector3 center, float radius) con
         inside = inside && distance >= sure;
     }
     return inside ? Containment::Inside : Containment::Partly;
+}
+
+void ViewFrustum::Contains(std::span<const float> x, std::span<const float> y, std::span<const float> z,
+                           std::span<const float> margins, std::span<Containment> out) const {
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Four balls side by side, each against every plane without stopping early: the same sums in the
+    // same order as one ball's test, so the same answers.
+    const __m128 sign = _mm_set1_ps(-0.0f);
+    for (; i + 4 <= out.size(); i += 4) {
+        const __m128 bx = _mm_loadu_ps(&x[i]);
+        const __m128 by = _mm_loadu_ps(&y[i]);
+        const __m128 bz = _mm_loadu_ps(&z[i]);
+        const __m128 margin = _mm_loadu_ps(&margins[i]);
+        __m128 outside = _mm_setzero_ps();
+        __m128 inside = _mm_cmpeq_ps(outside, outside);
+        for (const Plane& plane : _planes) {
+            const __m128 dot = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(plane.Normal.x), bx),
+                                                     _mm_mul_ps(_mm_set1_ps(plane.Normal.y), by)),
+                                          _mm_mul_ps(_mm_set1_ps(plane.Normal.z), bz));
+            const __m128 distance = _mm_add_ps(dot, _mm_set1_ps(plane.Distance));
+            const __m128 sure = _mm_add_ps(margin, _mm_set1_ps(plane.Rounding));
+            outside = _mm_or_ps(outside, _mm_cmplt_ps(distance, _mm_xor_ps(sure, sign)));
+            inside = _mm_and_ps(inside, _mm_cmpge_ps(distance, sure));
+        }
+        const int outsideMask = _mm_movemask_ps(outside);
+        const int insideMask = _mm_movemask_ps(inside);
+        for (size_t k = 0; k < 4; ++k) {
+            out[i + k] = (outsideMask >> k) & 1  ? Containment::Outside
+                         : (insideMask >> k) & 1 ? Containment::Inside
+                                                 : Containment::Partly;
+        }
+    }
+#endif
+    for (; i < out.size(); ++i) out[i] = ContainsWithin({x[i], y[i], z[i]}, margins[i]);
 }
 
 ViewFrustum::Containment ViewFrustum::ContainsSwept(Vector3 from, Vector3 to, float radius) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "engine/core/Math.h"
 #include "engine/render/Matrix4.h"
@@ -27,6 +28,12 @@ public:
     // more than the rounding of the other tests, so that for a box within the ball Outside means that
     // Touches is false, and Inside that Touches is true and every point of the box is inside.
     Containment Contains(Vector3 center, float radius) const;
+    // How far a ball's centre must lie past a plane to be wholly past it: its radius with room for the
+    // rounding of the test. Kept with a ball that is tested often.
+    static float BallMargin(Vector3 center, float radius);
+    // The same for many balls at once, by their centres' coordinates and their margins.
+    void Contains(std::span<const float> x, std::span<const float> y, std::span<const float> z,
+                  std::span<const float> margins, std::span<Containment> out) const;
     // The same for a ball moved in a straight line from one centre to another, and everything it
     // passes through on the way.
     Containment ContainsSwept(Vector3 from, Vector3 to, float radius) const;
@@ -54,6 +61,8 @@ public:
     }
 
 private:
+    Containment ContainsWithin(Vector3 center, float margin) const;
+
     struct Plane {
         Vector3 Normal;  // unit length, pointing inside
         float Distance = 0.0f;
