@@ -59,6 +59,15 @@ void CachedMeshInstance::Sources::Take(const MeshRenderer& renderer) {
     SharedAlphaMap = Shared->AlphaMap;
 }
 
+void CachedMeshInstance::Prefetch(const MeshRenderer& renderer) const {
+    // Every line of the renderer from its mesh on, which is what Match reads of it, spread over a few.
+    constexpr size_t LINE = 64;
+    const char* const end = reinterpret_cast<const char*>(&renderer) + sizeof(MeshRenderer);
+    for (const char* line = reinterpret_cast<const char*>(&renderer.Mesh); line < end; line += LINE)
+        __builtin_prefetch(line);
+    __builtin_prefetch(_sources.Node);
+}
+
 void CachedMeshInstance::Refresh(const MeshRenderer& renderer, RenderScene& scene) {
     if (_sources.Match(renderer)) return;
     _sources.Take(renderer);

@@ -23,10 +23,7 @@ public:
     void Refresh(const MeshRenderer& renderer, RenderScene& scene);
 
     // Asks for what Refresh reads first, ahead of it.
-    void Prefetch(const MeshRenderer& renderer) const {
-        __builtin_prefetch(&renderer);
-        __builtin_prefetch(_sources.Node);
-    }
+    void Prefetch(const MeshRenderer& renderer) const;
 
     const RenderInstance& Instance() const { return _instance; }
     const InstanceBounds& Bounds() const { return _bounds; }
