@@ -72,6 +72,16 @@ void ViewFrustum::Contains(std::span<const float> x, std::span<const float> y, s
     // Four balls side by side, each against every plane without stopping early: the same sums in the
     // same order as one ball's test, so the same answers.
     const __m128 sign = _mm_set1_ps(-0.0f);
+    // Each plane's numbers four times over, read whole rather than spread afresh for every four balls.
+    struct Spread {
+        __m128 X, Y, Z, Distance, Rounding;
+    };
+    std::array<Spread, 6> spread;
+    for (size_t p = 0; p < _planes.size(); ++p) {
+        const Plane& plane = _planes[p];
+        spread[p] = {_mm_set1_ps(plane.Normal.x), _mm_set1_ps(plane.Normal.y), _mm_set1_ps(plane.Normal.z),
+                     _mm_set1_ps(plane.Distance), _mm_set1_ps(plane.Rounding)};
+    }
     for (; i + 4 <= out.size(); i += 4) {
         const __m128 bx = _mm_loadu_ps(&x[i]);
         const __m128 by = _mm_loadu_ps(&y[i]);
@@ -79,12 +89,11 @@ void ViewFrustum::Contains(std::span<const float> x, std::span<const float> y, s
         const __m128 margin = _mm_loadu_ps(&margins[i]);
         __m128 outside = _mm_setzero_ps();
         __m128 inside = _mm_cmpeq_ps(outside, outside);
-        for (const Plane& plane : _planes) {
-            const __m128 dot = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(plane.Normal.x), bx),
-                                                     _mm_mul_ps(_mm_set1_ps(plane.Normal.y), by)),
-                                          _mm_mul_ps(_mm_set1_ps(plane.Normal.z), bz));
-            const __m128 distance = _mm_add_ps(dot, _mm_set1_ps(plane.Distance));
-            const __m128 sure = _mm_add_ps(margin, _mm_set1_ps(plane.Rounding));
+        for (const Spread& plane : spread) {
+            const __m128 dot = _mm_add_ps(_mm_add_ps(_mm_mul_ps(plane.X, bx), _mm_mul_ps(plane.Y, by)),
+                                          _mm_mul_ps(plane.Z, bz));
+            const __m128 distance = _mm_add_ps(dot, plane.Distance);
+            const __m128 sure = _mm_add_ps(margin, plane.Rounding);
             outside = _mm_or_ps(outside, _mm_cmplt_ps(distance, _mm_xor_ps(sure, sign)));
             inside = _mm_and_ps(inside, _mm_cmpge_ps(distance, sure));
         }
