@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "engine/render/RenderInstance.h"
 #include "engine/render/ViewFrustum.h"
@@ -70,6 +71,30 @@ TEST(ViewFrustumTest, ABallsContainmentNeverContradictsTheExactTestOfItsBox) {
         }
     }
     for (const int count : counted) EXPECT_GT(count, 1000) << "each answer is met often";
+}
+
+// Many balls tested at once must get the very answers each gets alone, the last few past a multiple of
+// four included, rounding at the planes and all.
+TEST(ViewFrustumTest, BallsTestedTogetherGetTheAnswersEachGetsAlone) {
+    const ViewFrustum frustum(Matrix4::Perspective(60, 9.0f / 16.0f, 0.3f, 1000.0f) *
+                              Matrix4::View({0, 30, -30}, Quaternion::Euler(50, 0, 0)));
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> place(-120.0f, 120.0f);
+    std::uniform_real_distribution<float> radius(0.0f, 8.0f);
+    constexpr size_t COUNT = 20003;
+    std::vector<float> x(COUNT), y(COUNT), z(COUNT), margins(COUNT), radii(COUNT);
+    for (size_t i = 0; i < COUNT; ++i) {
+        x[i] = place(random), y[i] = place(random) * 0.3f, z[i] = place(random), radii[i] = radius(random);
+        margins[i] = ViewFrustum::BallMargin({x[i], y[i], z[i]}, radii[i]);
+    }
+    std::vector<ViewFrustum::Containment> together(COUNT);
+    frustum.Contains(x, y, z, margins, together);
+    int counted[3] = {};
+    for (size_t i = 0; i < COUNT; ++i) {
+        ++counted[static_cast<int>(together[i])];
+        EXPECT_EQ(together[i], frustum.Contains({x[i], y[i], z[i]}, radii[i])) << i;
+    }
+    for (const int count : counted) EXPECT_GT(count, 500) << "each answer is met often";
 }
 
 }  // namespace
