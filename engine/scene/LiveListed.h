@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/TypeKey.h"
+
 namespace halvorn {
 
 // A component type that derives from LiveListed<itself> is kept, while live (enabled, object active in
@@ -17,14 +19,10 @@ protected:
 
 namespace detail {
 
-// One address per listed type names its list in every world; nothing is written to it.
-template <class T>
-inline constexpr char LIVE_LIST_KEY = 0;
-
 template <class T>
 constexpr const void* LiveListKeyOf() {
     if constexpr (requires { typename T::LiveListedType; }) {
-        return &LIVE_LIST_KEY<typename T::LiveListedType>;
+        return TypeKeyOf<typename T::LiveListedType>();
     } else {
         return nullptr;
     }

@@ -31,7 +31,7 @@ public:
         static_assert(std::is_same_v<typename T::LiveListedType, T>,
                       "only a type that derives from LiveListed<itself> has a live list");
         std::vector<T*> out;
-        const std::vector<Component*>& ordered = InSceneOrder(&detail::LIVE_LIST_KEY<T>);
+        const std::vector<Component*>& ordered = InSceneOrder(TypeKeyOf<T>());
         out.reserve(ordered.size());
         for (Component* component : ordered) out.push_back(static_cast<T*>(component));
         return out;
@@ -41,7 +41,7 @@ public:
     T* FirstOfType() const {
         static_assert(std::is_same_v<typename T::LiveListedType, T>,
                       "only a type that derives from LiveListed<itself> has a live list");
-        return static_cast<T*>(First(&detail::LIVE_LIST_KEY<T>));
+        return static_cast<T*>(First(TypeKeyOf<T>()));
     }
 
 private:

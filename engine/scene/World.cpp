@@ -50,6 +50,7 @@ World::~World() {
     }
     _routines.StopAll();
     // Tweens are freed by their manager without calling back: what their callbacks hold is gone.
+    _foundModules.clear();
     _modules.clear();
 }
 

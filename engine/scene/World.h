@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/core/TypeKey.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LiveObjects.h"
 #include "engine/scene/RoutineScheduler.h"
@@ -133,10 +134,19 @@ public:
 
     // The first module that is an M, or nullptr: how components reach the physics or path module of
     // their world. A module may be added at any time, also from inside a module's own pass.
+    // Game code asks for its state modules in per-frame paths, so a module once found is remembered by
+    // its type's key; modules are never taken out while the world lives, so a hit stays right.
     template <class M>
     M* FindModule() const {
+        const void* key = TypeKeyOf<M>();
+        for (const FoundModule& found : _foundModules) {
+            if (found.Key == key) return static_cast<M*>(found.Module);
+        }
         for (const auto& module : _modules) {
-            if (auto* match = dynamic_cast<M*>(module.get())) return match;
+            if (auto* match = dynamic_cast<M*>(module.get())) {
+                _foundModules.push_back({key, match});
+                return match;
+            }
         }
         return nullptr;
     }
@@ -219,6 +229,11 @@ private:
     std::unique_ptr<SaveStore> _save;
     std::unique_ptr<ObjectPool> _pool;
     std::vector<std::unique_ptr<WorldModule>> _modules;
+    struct FoundModule {
+        const void* Key;
+        void* Module;  // the M* that dynamic_cast gave, so bases at an offset come back right
+    };
+    mutable std::vector<FoundModule> _foundModules;
     LiveObjects _liveObjects;
 
     std::vector<std::unique_ptr<GameObject>> _objects;
