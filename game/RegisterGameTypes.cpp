@@ -3,6 +3,8 @@
 #include "engine/runtime/RegisterEngineTypes.h"
 #include "game/agents/RegisterAgentTypes.h"
 #include "game/agents/enemies/RegisterEnemyTypes.h"
+#include "game/civilians/RegisterCivilianTypes.h"
+#include "game/civilians/workers/RegisterWorkerTypes.h"
 #include "game/combat/RegisterCombatTypes.h"
 #include "game/contact/RegisterContactTypes.h"
 #include "game/economy/RegisterEconomyTypes.h"
@@ -11,6 +13,7 @@
 #include "game/presentation/RegisterPresentationTypes.h"
 #include "game/services/RegisterServicesTypes.h"
 #include "game/weapons/RegisterWeaponTypes.h"
+#include "game/world/RegisterWorldTypes.h"
 
 namespace halvorn {
 
@@ -27,6 +30,9 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterWeaponTypes(registry);
     RegisterAgentTypes(registry);
     RegisterEnemyTypes(registry);
+    RegisterCivilianTypes(registry);
+    RegisterWorkerTypes(registry);
+    RegisterWorldTypes(registry);
 }
 
 }  // namespace halvorn

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace halvorn {
+
+class TypeRegistry;
+
+void RegisterWorkerTypes(TypeRegistry& registry);
+
+}  // namespace halvorn

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace halvorn {
+
+class TypeRegistry;
+
+void RegisterWorldTypes(TypeRegistry& registry);
+
+}  // namespace halvorn
