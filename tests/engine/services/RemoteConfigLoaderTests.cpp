@@ -100,9 +100,10 @@ protected:
 
     std::filesystem::path CacheFile() const { return RemoteConfigLoader::CacheFile(saveFolder.Path()); }
 
-    RemoteConfig Load(const std::string& source, bool cache = true) {
+    RemoteConfig Load(const std::string& source, bool cache = true,
+                      const RemoteConfigFetchOptions& options = FAST) {
         return RemoteConfigLoader::FromCommandLine(
-            source, cache ? std::optional(saveFolder.Path()) : std::nullopt, FAST);
+            source, cache ? std::optional(saveFolder.Path()) : std::nullopt, options);
     }
 
     // A good answer fetched and kept, before the case under test.
@@ -304,7 +305,8 @@ TEST_F(RemoteConfigChain, AnHttpsAddressThatDoesNotSpeakTlsFallsBackLikeAnyFailu
     std::string url = server.Url("/config");
     url.replace(0, 4, "https");
     LogCapture log;
-    EXPECT_EQ(Load(url).Size(), 0u);
+    // Timeouts roomy enough that the failed handshake, not a busy machine, is what ends the fetch.
+    EXPECT_EQ(Load(url, /*cache=*/true, RemoteConfigFetchOptions{5s, 5s, LIMIT}).Size(), 0u);
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_NE(log.Entries()[0].Message.find("TLS"), std::string::npos) << log.Entries()[0].Message;
 }
