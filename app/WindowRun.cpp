@@ -50,8 +50,8 @@ struct WindowFigures {
     std::optional<double> FirstFrameMs;
 
     void Print(const World& world, const LogTally& log) const {
-        const FrameTimes::Figures figures = Frames.All();
-        const FrameTimes::Figures drawing = Drawing.All();
+        const FrameTimes::Figures figures = Frames.Summary();
+        const FrameTimes::Figures drawing = Drawing.Summary();
         const std::optional<double> resident = ResidentMebibytes();
         std::printf(
             "window run: frames=%llu game_seconds=%.1f frame_ms p50=%.3f p99=%.3f max=%.3f draw_ms p50=%.3f "
