@@ -79,11 +79,13 @@ int RunHeadless(const HeadlessRunOptions& options) {
     RunReport summary;
     const auto started = FrameClock::now();
     FrameTimes times;
+    bool played = false;
     {
         GameSession session(options.Play.Session);
         World& world = session.GetWorld();
         HeadlessSteps steps(world, times);
-        (void)RunFrameLoop(session, log, HeadlessPacing(options.Play), steps);  // its steps never fail
+        // Its steps never fail; the game does when it cannot load its scenes.
+        played = RunFrameLoop(session, log, HeadlessPacing(options.Play), steps);
         PlayProgress& progress = steps.Progress();
         summary.Frames = world.GetTime().FrameCount();
         summary.GameSeconds = world.GetTime().GameTime();
@@ -110,7 +112,7 @@ int RunHeadless(const HeadlessRunOptions& options) {
             return 1;
         }
     }
-    return 0;
+    return played ? 0 : 1;
 }
 
 }  // namespace halvorn

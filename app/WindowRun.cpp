@@ -232,7 +232,13 @@ Result<int> RunWindow(const WindowRunOptions& options) {
     WindowDrawModule& drawing = world.AddModule<WindowDrawModule>(
         world, *window, std::move(renderer).value(), session.Settings(), options.Play.Session.ContentFolder);
     WindowSteps steps(session, *window, drawing, audio ? &*audio : nullptr, options);
-    if (!RunFrameLoop(session, log, WindowPacing(options), steps)) return Result<int>::Ok(1);
+    if (!RunFrameLoop(session, log, WindowPacing(options), steps)) {
+        // The log is on a terminal the player may not see; the window says it before it closes.
+        if (session.Failure() && !options.Offscreen)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Halvorn", session.Failure()->c_str(),
+                                     SDL_GL_GetCurrentWindow());
+        return Result<int>::Ok(1);
+    }
     log.Drain();
     steps.Figures().Print(world, log);
     return Result<int>::Ok(0);

@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/ContentFolder.h"
 #include "app/HeadlessRun.h"
+#include "app/StartupSceneLoader.h"
 #include "app/WindowRun.h"
 #include "engine/assets/ContentValidator.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -22,7 +23,8 @@ namespace {
 int Validate(const std::string& directory) {
     halvorn::TypeRegistry registry;
     halvorn::RegisterGameTypes(registry);
-    int problems = halvorn::RunContentValidator(directory, registry, std::cout);
+    const int problems = halvorn::RunContentValidator(directory, registry, std::cout,
+                                                      halvorn::StartupSceneLoader::LOADED_SCENES);
     return problems == 0 ? 0 : 1;
 }
 
