@@ -394,6 +394,20 @@ TEST(RemoteManagerPowerUpOrder, EachPieceIsTrimmedAndOnlyWholeNumbersAreKept) {
     }
 }
 
+TEST_F(RemoteManagers, AValueOutsideItsRangeIsNamedWithTheRangeAndTheDefault) {
+    Remote({{"PLAYER_MOVEMENT_SPEED_MULTIPLIER", 1000.0}, {"ENEMY_BANKNOTE_DROP_COUNT", int64_t{2000}}});
+    LogCapture log;
+    Manager();
+    EXPECT_EQ(tuning.PlayerMovementSpeedMultiplier, 1.0f);
+    EXPECT_EQ(tuning.EnemyBanknoteDropCount, 3);
+    ASSERT_EQ(log.Entries().size(), 2u);
+    EXPECT_EQ(log.Entries()[0].Message,
+              "Remote configuration: PLAYER_MOVEMENT_SPEED_MULTIPLIER is 1000, outside 0.1..10; using the "
+              "default 1");
+    EXPECT_EQ(log.Entries()[1].Message,
+              "Remote configuration: ENEMY_BANKNOTE_DROP_COUNT is 2000, outside 0..30; using the default 3");
+}
+
 TEST_F(RemoteManagers, AMalformedPowerUpOrderKeepsItsWholeNumbersWithOneLine) {
     Remote({{"POWER_UP_ORDER", std::string("3, x,1")}});
     LogCapture log;
