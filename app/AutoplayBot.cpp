@@ -315,17 +315,20 @@ bool AutoplayBot::Walk(Vector3 player, Vector3 target, float within) {
 
 void AutoplayBot::Push(Vector2 direction) {
     Input& input = _world->GetInput();
+    // Worked out in canvas units and scaled to the screen last, so that every screen size gets the
+    // same push.
+    const float scale = input.ScreenScale();
     if (!_pressed) {
-        input.SetPointerPosition(STICK_CENTRE);
+        input.SetPointerPosition(STICK_CENTRE * scale);
         input.SetPointerButton(0, true);
         _pressed = true;
         return;
     }
     float radius = 150.0f;
     if (const PlayerMovement* movement = _world->FirstLiveObjectOfType<PlayerMovement>()) {
-        if (const OnScreenJoystick* stick = movement->Joystick()) radius = stick->ScreenRadius();
+        if (const OnScreenJoystick* stick = movement->Joystick()) radius = stick->CanvasRadius();
     }
-    input.SetPointerPosition(STICK_CENTRE + direction * radius);
+    input.SetPointerPosition((STICK_CENTRE + direction * radius) * scale);
 }
 
 void AutoplayBot::Release() {

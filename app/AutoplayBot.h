@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/FieldView.h"
+#include "app/EnemyView.h"
 #include "app/PlayerView.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -20,7 +20,7 @@ class World;
 // the scene to decide and touches nothing but the pointer, so whatever happens is the game's own doing.
 class AutoplayBot {
 public:
-    // Where the stick is pressed, in pixels of the screen (the lower middle, under the thumb).
+    // Where the stick is pressed, in canvas units (the lower middle, under the thumb).
     static constexpr Vector2 STICK_CENTRE{621.0f, 1700.0f};
     // Close enough to a note that the magnet has it, or to a square's centre.
     static constexpr float ARRIVED = 0.6f;
@@ -83,7 +83,7 @@ private:
 
     World* _world;
     PlayerView _view;
-    FieldView _field;
+    EnemyView _field;
     Goal _goal = Goal::Collect;
     Ref<UnlockArea> _area;
     // When it reached the square it is heading for, if it has.

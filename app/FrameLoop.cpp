@@ -64,6 +64,7 @@ bool RunFrameLoop(GameSession& session, LogTally& log, const FramePacing& pacing
         session.AfterFrame();
         steps.AfterFrame(frame);
         log.Drain();
+        if (session.Failure()) return false;
         const bool ending = LengthReached(world, pacing);
         if (!steps.EndFrame(frame, ending)) return false;
         if (ending) break;

@@ -62,8 +62,8 @@ public:
 
 // Plays the session's frames as paced until the length is reached or a quit is asked for (SIGINT,
 // SIGTERM or the steps), draining the log after every frame, then tells the game it quits, so that what
-// is saved on quitting is saved. False when a step failed the run; the game then quits as the session
-// ends.
+// is saved on quitting is saved. False when a step failed the run or a scene the game needs did not
+// load; the game then quits as the session ends.
 [[nodiscard]] bool RunFrameLoop(GameSession& session, LogTally& log, const FramePacing& pacing,
                                 FrameSteps& steps);
 

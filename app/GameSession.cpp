@@ -58,7 +58,7 @@ GameSession::GameSession(const GameSessionOptions& options)
     report.WriteToLog();
     SceneManager& scenes = _world->AddModule<SceneManager>(*_world, _registry, _settings, _content);
     _startup.emplace(*_world, scenes);
-    _started = _startup->Begin();
+    _startup->Begin();
 }
 
 GameSession::~GameSession() {

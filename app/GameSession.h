@@ -41,8 +41,8 @@ public:
     const ProjectSettings& Settings() const { return _settings; }
     const ContentSource& Content() const { return _content; }
     TypeRegistry& Registry() { return _registry; }
-    // False when the start-up scene could not be loaded (the reason is in the log).
-    bool Started() const { return _started; }
+    // Set once a scene the game needs has not loaded: the game has nothing to play.
+    const std::optional<std::string>& Failure() const { return _startup->Failure(); }
 
     // After every frame: leads the start-up scene on to the world scene, writes upload notes.
     void AfterFrame();
@@ -65,7 +65,6 @@ private:
     ProjectSettings _settings;
     std::unique_ptr<World> _world;
     std::optional<StartupSceneLoader> _startup;
-    bool _started = false;
     bool _quitNotified = false;
 };
 

@@ -37,12 +37,15 @@ public:
 
     PlayProgress& Progress() { return _progress; }
 
-    void AfterTick(const FrameMoments& frame) override { _times->Add(frame.TickMilliseconds); }
+    void AfterTick(const FrameMoments& frame) override {
+        _times->Add(frame.TickMilliseconds);
+        _sinceProgress.Add(frame.TickMilliseconds);
+    }
     void AfterFrame(const FrameMoments&) override { _progress.AfterFrame(); }
     bool EndFrame(const FrameMoments&, bool) override {
         if (_world->GetTime().GameTime() + 1e-9 >= _nextProgress) {
             PrintProgress();
-            _progressFrom = _times->Count();
+            _sinceProgress.Clear();
             _nextProgress += PROGRESS_INTERVAL;
         }
         return true;
@@ -50,7 +53,7 @@ public:
 
 private:
     void PrintProgress() {
-        const FrameTimes::Figures figures = _times->Since(_progressFrom);
+        const FrameTimes::Figures figures = _sinceProgress.Summary();
         std::printf(
             "[%6.1f s] money=%lld collected=%lld areas_unlocked=%d/%d enemies_killed=%d player_deaths=%d "
             "frame_ms p50=%.3f p99=%.3f max=%.3f\n",
@@ -64,8 +67,8 @@ private:
     World* _world;
     FrameTimes* _times;
     PlayProgress _progress;
+    FrameTimes _sinceProgress;
     double _nextProgress = PROGRESS_INTERVAL;
-    size_t _progressFrom = 0;
 };
 
 }  // namespace
@@ -76,11 +79,13 @@ int RunHeadless(const HeadlessRunOptions& options) {
     RunReport summary;
     const auto started = FrameClock::now();
     FrameTimes times;
+    bool played = false;
     {
         GameSession session(options.Play.Session);
         World& world = session.GetWorld();
         HeadlessSteps steps(world, times);
-        (void)RunFrameLoop(session, log, HeadlessPacing(options.Play), steps);  // its steps never fail
+        // Its steps never fail; the game does when it cannot load its scenes.
+        played = RunFrameLoop(session, log, HeadlessPacing(options.Play), steps);
         PlayProgress& progress = steps.Progress();
         summary.Frames = world.GetTime().FrameCount();
         summary.GameSeconds = world.GetTime().GameTime();
@@ -95,7 +100,7 @@ int RunHeadless(const HeadlessRunOptions& options) {
     }
     log.Drain();
     summary.WallSeconds = MillisecondsBetween(started, FrameClock::now()) / 1000.0;
-    summary.FrameMilliseconds = times.All();
+    summary.FrameMilliseconds = times.Summary();
     summary.LogErrors = log.Errors();
     summary.LogWarnings = log.Warnings();
 
@@ -107,7 +112,7 @@ int RunHeadless(const HeadlessRunOptions& options) {
             return 1;
         }
     }
-    return 0;
+    return played ? 0 : 1;
 }
 
 }  // namespace halvorn

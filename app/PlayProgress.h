@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/FieldView.h"
+#include "app/EnemyView.h"
 #include "app/PlayerView.h"
 #include "engine/core/Ref.h"
 
@@ -45,7 +45,7 @@ private:
 
     World* _world;
     PlayerView _view;
-    FieldView _field;
+    EnemyView _field;
     Ref<InventoryElement> _watched;
     int32_t _last = 0;
     int64_t _collected = 0;

@@ -7,7 +7,7 @@
 namespace halvorn {
 
 WindowAudio::WindowAudio(const ProjectSettings& settings) : _clips(SoundLibrary::FromSettings(settings)) {
-    // A machine without sound plays silent; the mixer has said why in the log.
+    // A machine without sound plays silent; the mixer has said so in the log.
     Result<std::unique_ptr<MixerAudioDevice>> opened = MixerAudioDevice::Open(_clips);
     if (!opened) return;
     _device = std::move(opened).value();

@@ -50,8 +50,8 @@ struct WindowFigures {
     std::optional<double> FirstFrameMs;
 
     void Print(const World& world, const LogTally& log) const {
-        const FrameTimes::Figures figures = Frames.All();
-        const FrameTimes::Figures drawing = Drawing.All();
+        const FrameTimes::Figures figures = Frames.Summary();
+        const FrameTimes::Figures drawing = Drawing.Summary();
         const std::optional<double> resident = ResidentMebibytes();
         std::printf(
             "window run: frames=%llu game_seconds=%.1f frame_ms p50=%.3f p99=%.3f max=%.3f draw_ms p50=%.3f "
@@ -232,7 +232,13 @@ Result<int> RunWindow(const WindowRunOptions& options) {
     WindowDrawModule& drawing = world.AddModule<WindowDrawModule>(
         world, *window, std::move(renderer).value(), session.Settings(), options.Play.Session.ContentFolder);
     WindowSteps steps(session, *window, drawing, audio ? &*audio : nullptr, options);
-    if (!RunFrameLoop(session, log, WindowPacing(options), steps)) return Result<int>::Ok(1);
+    if (!RunFrameLoop(session, log, WindowPacing(options), steps)) {
+        // The log is on a terminal the player may not see; the window says it before it closes.
+        if (session.Failure() && !options.Offscreen)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Halvorn", session.Failure()->c_str(),
+                                     SDL_GL_GetCurrentWindow());
+        return Result<int>::Ok(1);
+    }
     log.Drain();
     steps.Figures().Print(world, log);
     return Result<int>::Ok(0);

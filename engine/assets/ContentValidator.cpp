@@ -11,9 +11,15 @@
 
 namespace halvorn {
 
-ContentReport ValidateContent(const ContentSource& source, const TypeRegistry& registry) {
+ContentReport ValidateContent(const ContentSource& source, const TypeRegistry& registry,
+                              std::span<const int> loadedScenes) {
     ContentReport report;
     ProjectSettings settings = LoadProjectSettings(source, registry, report);
+    for (const int buildIndex : loadedScenes) {
+        if (settings.SceneFile(buildIndex).empty())
+            report.Add(ContentLocation{settings.SceneIndexFile},
+                       "build index " + std::to_string(buildIndex) + " has no scene, and the game loads it");
+    }
     World world;
     ContentLoader loader(world, registry, &settings);
     loader.LoadLibrary(source, report);
@@ -36,8 +42,8 @@ ContentReport ValidateContent(const ContentSource& source, const TypeRegistry& r
 }
 
 int RunContentValidator(const std::filesystem::path& directory, const TypeRegistry& registry,
-                        std::ostream& out) {
-    ContentReport report = ValidateContent(ContentSource::FromDirectory(directory), registry);
+                        std::ostream& out, std::span<const int> loadedScenes) {
+    ContentReport report = ValidateContent(ContentSource::FromDirectory(directory), registry, loadedScenes);
     for (const ContentProblem& problem : report.Problems()) out << problem.ToString() << '\n';
     if (report.Empty()) {
         out << "content in " << directory.string() << ": no problems\n";

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioDriverChatter.h"
 #include "engine/core/Log.h"
 
 namespace halvorn {
@@ -79,6 +80,12 @@ private:
 Result<std::unique_ptr<MixerAudioDevice>> Refuse(std::string message) {
     Log::Error(message);
     return Result<std::unique_ptr<MixerAudioDevice>>::Error(std::move(message));
+}
+
+// A machine without sound is no fault of the game's: one plain line, and the reason for whoever asks.
+Result<std::unique_ptr<MixerAudioDevice>> NoDevice(std::string reason) {
+    Log::Info("no sound device: playing silent");
+    return Result<std::unique_ptr<MixerAudioDevice>>::Error(std::move(reason));
 }
 
 }  // namespace
@@ -185,10 +192,11 @@ Result<std::unique_ptr<MixerAudioDevice>> MixerAudioDevice::Open(const ClipSourc
             "audio: the mixer settings need at least one sound and one music channel, a frequency "
             "and a buffer size; sound stays off");
     }
+    SilenceAudioDriverChatter();
     {
         DriverChoice driver(settings.Driver);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            return Refuse(
+            return NoDevice(
                 "audio: no audio driver could start" +
                 (settings.Driver.empty() ? std::string() : " (asked for \"" + settings.Driver + "\")") +
                 ": " + SdlError() + "; sound stays off");
@@ -199,7 +207,7 @@ Result<std::unique_ptr<MixerAudioDevice>> MixerAudioDevice::Open(const ClipSourc
                               std::to_string(settings.Frequency) + " Hz stereo: " + SdlError() +
                               "; sound stays off";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return Refuse(std::move(message));
+        return NoDevice(std::move(message));
     }
     int frequency = 0;
     Uint16 format = 0;

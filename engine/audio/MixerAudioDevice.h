@@ -26,8 +26,9 @@ struct MixerSettings {
 // One device at a time: SDL_mixer is a single mixer per process.
 class MixerAudioDevice final : public AudioDevice {
 public:
-    // A clear error (also written to the log) when no audio device can be opened; the app then keeps
-    // AudioDevice::Fallback() installed, or a recording device.
+    // A clear error when no audio device can be opened; the app then keeps AudioDevice::Fallback()
+    // installed, or a recording device. A machine without sound logs one info line, settings the mixer
+    // cannot open with an error.
     static Result<std::unique_ptr<MixerAudioDevice>> Open(const ClipSource& clips,
                                                           MixerSettings settings = {});
     ~MixerAudioDevice() override;

@@ -42,17 +42,21 @@ bool OnScreenJoystick::IsDragging() const {
 
 Vector2 OnScreenJoystick::Center() const {
     Refresh();
-    return _center;
+    return _center * GetWorld().GetInput().ScreenScale();
 }
 
 Vector2 OnScreenJoystick::KnobPosition() const {
     Refresh();
-    return _dragging ? _center + _axes * ScreenRadius() : _center;
+    const Vector2 knob = _dragging ? _center + _axes * CanvasRadius() : _center;
+    return knob * GetWorld().GetInput().ScreenScale();
+}
+
+float OnScreenJoystick::CanvasRadius() const {
+    return Mathf::IsFinite(Radius) ? Mathf::Max(Radius, 1.0f) : 1.0f;
 }
 
 float OnScreenJoystick::ScreenRadius() const {
-    const float radius = Radius * GetWorld().GetInput().ScreenScale();
-    return Mathf::IsFinite(radius) ? Mathf::Max(radius, 1.0f) : 1.0f;
+    return CanvasRadius() * GetWorld().GetInput().ScreenScale();
 }
 
 void OnScreenJoystick::OnUpdate() {
@@ -72,15 +76,15 @@ void OnScreenJoystick::Refresh() const {
     if (_refreshedFrame == frame || !IsActiveAndEnabled()) return;
     _refreshedFrame = frame;
     const Input& input = GetWorld().GetInput();
-    const Vector2 pointer = input.PointerPosition();
-    if (input.GetPointerButtonDown(0) && !input.IsOverWidget(pointer)) {
+    const Vector2 pointer = input.PointerPosition() / input.ScreenScale();
+    if (input.GetPointerButtonDown(0) && !input.IsOverWidget(input.PointerPosition())) {
         _dragging = true;
         _center = pointer;
         _pressFrame = frame;
     } else if (_dragging && !input.GetPointerButton(0)) {
         _dragging = false;
     }
-    _axes = _dragging ? ClampLength((pointer - _center) / ScreenRadius()) : KeyAndPadAxes();
+    _axes = _dragging ? ClampLength((pointer - _center) / CanvasRadius()) : KeyAndPadAxes();
 }
 
 Vector2 OnScreenJoystick::KeyAndPadAxes() const {

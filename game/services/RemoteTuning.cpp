@@ -1,6 +1,7 @@
 #include "game/services/RemoteTuning.h"
 
 #include <charconv>
+#include <type_traits>
 
 #include "engine/core/Format.h"
 #include "engine/services/RemoteConfig.h"
@@ -23,45 +24,46 @@ void ReportReplaced(std::string_view key, const std::string& value, std::string_
     EditorDebug::LogWarning(message, context);
 }
 
-// A value that is not above 0 would stop, invert or divide by zero what it scales.
-float ReadTunable(const RemoteConfig& remote, RemoteRule, std::string_view key, float byDefault,
-                  const GameObject* context) {
-    const float value = remote.GetFloat(key, byDefault);
-    if (value > 0.0f) return value;
-    ReportReplaced(key, FormatGeneral(value), "not above 0", "the default " + FormatGeneral(byDefault),
-                   context);
+template <class T>
+std::string NumberText(T value) {
+    if constexpr (std::is_floating_point_v<T>)
+        return FormatGeneral(value);
+    else
+        return FormatInt(value);
+}
+
+// Outside its range a value would stop, invert, divide by zero or swamp what it tunes. NaN is in no range.
+template <class T>
+T InRange(std::string_view key, T value, RemoteRule rule, T lowest, T highest, T byDefault,
+          const GameObject* context) {
+    if (value >= lowest && value <= highest) return value;
+    if (rule == RemoteRule::Count && value < 0) {
+        ReportReplaced(key, NumberText(value), "a negative count", "0", context);
+        return 0;
+    }
+    ReportReplaced(key, NumberText(value), "outside " + NumberText(lowest) + ".." + NumberText(highest),
+                   "the default " + NumberText(byDefault), context);
     return byDefault;
 }
 
-int32_t ReadTunable(const RemoteConfig& remote, RemoteRule rule, std::string_view key, int32_t byDefault,
-                    const GameObject* context) {
-    const int32_t value = remote.GetInt(key, byDefault);
-    switch (rule) {
-        case RemoteRule::Count:
-            if (value >= 0) return value;
-            ReportReplaced(key, FormatInt(value), "a negative count", "0", context);
-            return 0;
-        case RemoteRule::Percentage:
-            if (value >= 0 && value <= 100) return value;
-            ReportReplaced(key, FormatInt(value), "outside 0..100", "the default " + FormatInt(byDefault),
-                           context);
-            return byDefault;
-        default:
-            if (value > 0) return value;
-            ReportReplaced(key, FormatInt(value), "not above 0", "the default " + FormatInt(byDefault),
-                           context);
-            return byDefault;
-    }
+float ReadTunable(const RemoteConfig& remote, RemoteRule rule, std::string_view key, float byDefault,
+                  float lowest, float highest, const GameObject* context) {
+    return InRange(key, remote.GetFloat(key, byDefault), rule, lowest, highest, byDefault, context);
 }
 
-bool ReadTunable(const RemoteConfig& remote, RemoteRule, std::string_view key, bool byDefault,
+int32_t ReadTunable(const RemoteConfig& remote, RemoteRule rule, std::string_view key, int32_t byDefault,
+                    int32_t lowest, int32_t highest, const GameObject* context) {
+    return InRange(key, remote.GetInt(key, byDefault), rule, lowest, highest, byDefault, context);
+}
+
+bool ReadTunable(const RemoteConfig& remote, RemoteRule, std::string_view key, bool byDefault, int, int,
                  const GameObject*) {
     return remote.GetBool(key, byDefault);
 }
 
 // The default is the list's text, taken as a pointer: a bool would be a better match for it otherwise.
 std::vector<int32_t> ReadTunable(const RemoteConfig& remote, RemoteRule, std::string_view key,
-                                 const char* byDefault, const GameObject* context) {
+                                 const char* byDefault, int, int, const GameObject* context) {
     const std::string text = remote.GetString(key, byDefault);
     std::vector<std::string> skipped;
     std::vector<int32_t> list = RemoteTuning::ParsePowerUpOrder(text, &skipped);
@@ -98,15 +100,16 @@ RemoteTuning::RemoteTuning() {
 }
 
 void RemoteTuning::Read(const RemoteConfig& remote, const GameObject* context) {
-#define HALVORN_READ_TUNABLE(type, name, key, byDefault, rule, what) \
-    name = ReadTunable(remote, RemoteRule::rule, #key, byDefault, context);
+#define HALVORN_READ_TUNABLE(type, name, key, byDefault, rule, lowest, highest, what) \
+    name = ReadTunable(remote, RemoteRule::rule, #key, byDefault, lowest, highest, context);
     HALVORN_REMOTE_TUNABLES(HALVORN_READ_TUNABLE)
 #undef HALVORN_READ_TUNABLE
 }
 
 std::vector<RemoteTunableEntry> RemoteTuning::Entries() {
     return {
-#define HALVORN_LIST_TUNABLE(type, name, key, byDefault, rule, what) {#key, what, RemoteRule::rule, &name},
+#define HALVORN_LIST_TUNABLE(type, name, key, byDefault, rule, lowest, highest, what) \
+    {#key, what, RemoteRule::rule, double(lowest), double(highest), &name},
         HALVORN_REMOTE_TUNABLES(HALVORN_LIST_TUNABLE)
 #undef HALVORN_LIST_TUNABLE
     };

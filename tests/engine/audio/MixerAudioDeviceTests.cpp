@@ -136,16 +136,34 @@ TEST_F(MixerAudioDeviceTest, OnlyOneIsOpenAtATimeAndClosingFreesTheMixer) {
     EXPECT_TRUE(again.value()->IsMusicPlaying(0));
 }
 
-TEST(MixerAudioDevice, WithoutAnAudioDeviceTheGameStaysSilentAndSaysWhy) {
+// No sound on the machine is no fault: one info line, nothing at error level, and the reason in the
+// result.
+TEST(MixerAudioDevice, WithoutAnAudioDeviceTheGameStaysSilentAndSaysSoInOneLine) {
     LogCapture log;
     ToneClips clips;
     auto opened = MixerAudioDevice::Open(clips, {.Driver = "no-such-driver"});
     ASSERT_FALSE(opened.ok());
-    EXPECT_NE(opened.error().find("no-such-driver"), std::string::npos) << opened.error();
-    EXPECT_TRUE(log.Contains("no audio driver could start"));
+    EXPECT_NE(opened.error().find("no audio driver could start (asked for \"no-such-driver\")"),
+              std::string::npos)
+        << opened.error();
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].Level, LogLevel::Info);
+    EXPECT_EQ(log.Entries()[0].Message, "no sound device: playing silent");
     EXPECT_EQ(&Audio::Get(), &AudioDevice::Fallback());
     // And nothing is left half open: the next attempt with a driver that works succeeds.
     EXPECT_TRUE(MixerAudioDevice::Open(clips, {.Driver = "dummy"}).ok());
+}
+
+// Where the machine has no sound card (as in a container), ALSA's own lines about the missing card
+// would reach the terminal; where it has one, the device opens and there is nothing to print either.
+TEST(MixerAudioDevice, TheDefaultDriverWritesNothingToTheTerminal) {
+    LogCapture log;
+    ToneClips clips;
+    testing::internal::CaptureStderr();
+    auto opened = MixerAudioDevice::Open(clips);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 TEST(MixerAudioDevice, RefusesSettingsItCannotOpenWith) {

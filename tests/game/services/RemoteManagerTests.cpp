@@ -281,6 +281,7 @@ TEST(RemoteManagerValidation, UnusableValuesAreReplacedWithOneLineNamingTheKey) 
         bool Logged;
     };
     auto spawnRate = [](const RemoteTuning& t) { return double{t.EnemySpawnRateMultiplier}; };
+    auto movement = [](const RemoteTuning& t) { return double{t.PlayerMovementSpeedMultiplier}; };
     auto activation = [](const RemoteTuning& t) { return double{t.RewardedAreaActivationTime}; };
     auto soldiers = [](const RemoteTuning& t) { return double(t.SpawnSoldiersPowerUpSoldierSpawnCount); };
     auto rewarded = [](const RemoteTuning& t) { return double(t.BossAreaRewardedCount); };
@@ -296,6 +297,12 @@ TEST(RemoteManagerValidation, UnusableValuesAreReplacedWithOneLineNamingTheKey) 
         {"ENEMY_SPAWN_RATE_MULTIPLIER", 1e39, spawnRate, 1.0, true},
         {"ENEMY_SPAWN_RATE_MULTIPLIER", std::string("fast"), spawnRate, 1.0, true},
         {"ENEMY_SPAWN_RATE_MULTIPLIER", 0.001, spawnRate, double{0.001f}, false},
+        {"ENEMY_SPAWN_RATE_MULTIPLIER", 0.0009, spawnRate, 1.0, true},
+        {"ENEMY_SPAWN_RATE_MULTIPLIER", 20.0, spawnRate, 20.0, false},
+        {"ENEMY_SPAWN_RATE_MULTIPLIER", 20.5, spawnRate, 1.0, true},
+        {"PLAYER_MOVEMENT_SPEED_MULTIPLIER", 1000.0, movement, 1.0, true},
+        {"PLAYER_MOVEMENT_SPEED_MULTIPLIER", 10.0, movement, 10.0, false},
+        {"PLAYER_MOVEMENT_SPEED_MULTIPLIER", 0.05, movement, 1.0, true},
         {"REWARDED_AREA_ACTIVATION_TIME", 0.0, activation, 1.75, true},
         {"REWARDED_AREA_ACTIVATION_TIME", int64_t{-1}, activation, 1.75, true},
         {"REWARDED_AREA_ACTIVATION_TIME", int64_t{3}, activation, 3.0, false},
@@ -311,6 +318,12 @@ TEST(RemoteManagerValidation, UnusableValuesAreReplacedWithOneLineNamingTheKey) 
         {"BOSS_AREA_REWARDED_COUNT", int64_t{-1}, rewarded, 0.0, true},
         {"ENEMY_BANKNOTE_DROP_COUNT", int64_t{-7}, drops, 0.0, true},
         {"ENEMY_BANKNOTE_DROP_COUNT", int64_t{5000000000LL}, drops, 3.0, true},
+        {"ENEMY_BANKNOTE_DROP_COUNT", int64_t{2000}, drops, 3.0, true},
+        {"ENEMY_BANKNOTE_DROP_COUNT", int64_t{30}, drops, 30.0, false},
+        {"BOSS_AREA_REWARDED_COUNT", int64_t{21}, rewarded, 1.0, true},
+        {"BANKNOTE_VALUE", int64_t{1001}, banknote, 5.0, true},
+        {"POWER_UP_INTERVAL", 0.5, [](const RemoteTuning& t) { return double{t.PowerUpInterval}; }, 120.0,
+         true},
         {"PROBABILITY_OF_ENEMY_WALKING_TO_UNLOCKED_TURRET", int64_t{101}, probability, 75.0, true},
         {"PROBABILITY_OF_ENEMY_WALKING_TO_UNLOCKED_TURRET", int64_t{-1}, probability, 75.0, true},
         {"PROBABILITY_OF_ENEMY_WALKING_TO_UNLOCKED_TURRET", int64_t{0}, probability, 0.0, false},
@@ -335,6 +348,20 @@ TEST(RemoteManagerValidation, UnusableValuesAreReplacedWithOneLineNamingTheKey) 
         if (c.Logged) {
             EXPECT_NE(log.Entries()[0].Message.find(c.Key), std::string::npos) << log.Entries()[0].Message;
         }
+    }
+}
+
+// A row whose default lies outside its own range would replace every value, the default too.
+TEST_F(RemoteManagers, EveryNumberDefaultLiesInsideItsRowsRange) {
+    Remote({});
+    Manager();
+    for (const RemoteTunableEntry& entry : tuning.Entries()) {
+        if (entry.Rule != RemoteRule::Range && entry.Rule != RemoteRule::Count) continue;
+        const double value = std::holds_alternative<float*>(entry.Value) ? *std::get<float*>(entry.Value)
+                                                                         : *std::get<int32_t*>(entry.Value);
+        EXPECT_LT(entry.Lowest, entry.Highest) << entry.Key;
+        EXPECT_GE(value, entry.Lowest) << entry.Key;
+        EXPECT_LE(value, entry.Highest) << entry.Key;
     }
 }
 
@@ -365,6 +392,20 @@ TEST(RemoteManagerPowerUpOrder, EachPieceIsTrimmedAndOnlyWholeNumbersAreKept) {
         EXPECT_EQ(RemoteTuning::ParsePowerUpOrder(c.Text, &skipped), c.Expected);
         EXPECT_EQ(skipped, c.Skipped);
     }
+}
+
+TEST_F(RemoteManagers, AValueOutsideItsRangeIsNamedWithTheRangeAndTheDefault) {
+    Remote({{"PLAYER_MOVEMENT_SPEED_MULTIPLIER", 1000.0}, {"ENEMY_BANKNOTE_DROP_COUNT", int64_t{2000}}});
+    LogCapture log;
+    Manager();
+    EXPECT_EQ(tuning.PlayerMovementSpeedMultiplier, 1.0f);
+    EXPECT_EQ(tuning.EnemyBanknoteDropCount, 3);
+    ASSERT_EQ(log.Entries().size(), 2u);
+    EXPECT_EQ(log.Entries()[0].Message,
+              "Remote configuration: PLAYER_MOVEMENT_SPEED_MULTIPLIER is 1000, outside 0.1..10; using the "
+              "default 1");
+    EXPECT_EQ(log.Entries()[1].Message,
+              "Remote configuration: ENEMY_BANKNOTE_DROP_COUNT is 2000, outside 0..30; using the default 3");
 }
 
 TEST_F(RemoteManagers, AMalformedPowerUpOrderKeepsItsWholeNumbersWithOneLine) {

@@ -1,4 +1,4 @@
-#include "app/FieldView.h"
+#include "app/EnemyView.h"
 
 #include <limits>
 
@@ -11,13 +11,13 @@ float FlatDistance(Vector3 a, Vector3 b) {
     return Vector2{a.x - b.x, a.z - b.z}.Length();
 }
 
-std::vector<EnemyHealth*> FieldView::LivingEnemies() const {
+std::vector<EnemyHealth*> EnemyView::LivingEnemies() const {
     std::vector<EnemyHealth*> living = _world->LiveObjectsOfType<EnemyHealth>();
     std::erase_if(living, [](const EnemyHealth* enemy) { return !enemy->IsAlive(); });
     return living;
 }
 
-std::optional<Vector3> FieldView::NearestEnemy(Vector3 from, float within) const {
+std::optional<Vector3> EnemyView::NearestEnemy(Vector3 from, float within) const {
     std::optional<Vector3> nearest;
     float best = within;
     for (const EnemyHealth* enemy : LivingEnemies()) {
@@ -31,7 +31,7 @@ std::optional<Vector3> FieldView::NearestEnemy(Vector3 from, float within) const
     return nearest;
 }
 
-int FieldView::EnemiesNear(Vector3 from, float within) const {
+int EnemyView::EnemiesNear(Vector3 from, float within) const {
     int count = 0;
     for (const EnemyHealth* enemy : LivingEnemies()) {
         if (FlatDistance(from, enemy->GetTransform().Position()) <= within) ++count;

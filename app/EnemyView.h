@@ -12,9 +12,9 @@ class World;
 
 // What automated play and the run's figures read about the enemies: the living ones and where they
 // stand. Like PlayerView it only looks.
-class FieldView {
+class EnemyView {
 public:
-    explicit FieldView(World& world) : _world(&world) {}
+    explicit EnemyView(World& world) : _world(&world) {}
 
     // Every enemy in the world that is still alive, in scene order.
     std::vector<EnemyHealth*> LivingEnemies() const;
