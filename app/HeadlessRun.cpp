@@ -3,9 +3,11 @@
 #include <cstdio>
 
 #include "app/FrameTimes.h"
+#include "app/GameFigures.h"
 #include "app/GameSession.h"
 #include "app/LogTally.h"
 #include "app/PlayProgress.h"
+#include "app/RecordOrReplay.h"
 #include "app/RunReport.h"
 #include "engine/scene/World.h"
 
@@ -77,21 +79,15 @@ int RunHeadless(const HeadlessRunOptions& options) {
     const auto started = FrameClock::now();
     FrameTimes times;
     {
+        const RecordingHeader header = RecordingHeaderFor(options.Play);
         GameSession session(options.Play.Session);
         World& world = session.GetWorld();
         HeadlessSteps steps(world, times);
-        (void)RunFrameLoop(session, log, HeadlessPacing(options.Play), steps);  // its steps never fail
-        PlayProgress& progress = steps.Progress();
-        summary.Frames = world.GetTime().FrameCount();
-        summary.GameSeconds = world.GetTime().GameTime();
-        summary.MoneyCollected = progress.MoneyCollected();
-        summary.Money = progress.Money();
-        summary.AreasUnlocked = progress.AreasUnlocked();
-        summary.AreaCount = progress.AreaCount();
-        summary.EnemiesKilled = progress.EnemiesKilled();
-        summary.PlayerDeaths = progress.PlayerDeaths();
-        summary.MaxEnemiesAlive = progress.MaxEnemiesAlive();
-        summary.PoolSizes = progress.PoolSizes();
+        RecordOrReplay recorded(world, steps);
+        if (!recorded.Begin(options.Play.RecordFile, header, options.Replay)) return 1;
+        (void)RunFrameLoop(session, log, HeadlessPacing(options.Play), recorded.Steps());  // never fail
+        FillGameFigures(summary, world, steps.Progress());
+        if (!recorded.End()) return 1;
     }
     log.Drain();
     summary.WallSeconds = MillisecondsBetween(started, FrameClock::now()) / 1000.0;
@@ -107,7 +103,7 @@ int RunHeadless(const HeadlessRunOptions& options) {
             return 1;
         }
     }
-    return 0;
+    return options.Replay ? CompareWithRecording(*options.Replay, summary) : 0;
 }
 
 }  // namespace halvorn

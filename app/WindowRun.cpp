@@ -8,6 +8,7 @@
 
 #include "app/FrameTimes.h"
 #include "app/LogTally.h"
+#include "app/RecordOrReplay.h"
 #include "app/ResidentMemory.h"
 #include "app/WindowAudio.h"
 #include "app/WindowDrawModule.h"
@@ -226,13 +227,17 @@ Result<int> RunWindow(const WindowRunOptions& options) {
     std::optional<ControllerSubsystem> controllers;
     if (!options.Offscreen) controllers.emplace();
     std::optional<WindowAudio> audio;
+    const RecordingHeader header = RecordingHeaderFor(options.Play, options.Width, options.Height);
     GameSession session(options.Play.Session);
     World& world = session.GetWorld();
     if (!options.Offscreen) audio.emplace(session.Settings());
     WindowDrawModule& drawing = world.AddModule<WindowDrawModule>(
         world, *window, std::move(renderer).value(), session.Settings(), options.Play.Session.ContentFolder);
     WindowSteps steps(session, *window, drawing, audio ? &*audio : nullptr, options);
-    if (!RunFrameLoop(session, log, WindowPacing(options), steps)) return Result<int>::Ok(1);
+    RecordOrReplay recorded(world, steps);
+    if (!recorded.Begin(options.Play.RecordFile, header)) return Result<int>::Ok(1);
+    if (!RunFrameLoop(session, log, WindowPacing(options), recorded.Steps())) return Result<int>::Ok(1);
+    if (!recorded.End()) return Result<int>::Ok(1);
     log.Drain();
     steps.Figures().Print(world, log);
     return Result<int>::Ok(0);

@@ -9,6 +9,7 @@
 
 #include "app/ContentFolder.h"
 #include "app/HeadlessRun.h"
+#include "app/ReplayRun.h"
 #include "app/WindowRun.h"
 #include "engine/assets/ContentValidator.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
     bool analyticsDump = false;
     std::optional<std::string> contentFolder;
     std::optional<std::string> reportFile;
+    std::optional<std::string> recordFile;
+    std::optional<std::string> replayFile;
 
     CLI::App app{"Halvorn: an action-idle base-defence game.", "halvorn"};
     app.add_flag("--headless", headless, "Run without a window (the default where there is no display)");
@@ -88,6 +91,11 @@ int main(int argc, char** argv) {
                  "Print the analytics event log of the save folder as JSON lines, then exit");
     app.add_option("--analytics-url", play.Session.AnalyticsUrl,
                    "Also upload the analytics event log to this http(s) address, in batches");
+    app.add_option("--record", recordFile,
+                   "Record the run's seed, options and every frame's input and time to this file");
+    app.add_option("--replay", replayFile,
+                   "Play a recording back headless (on an empty save of its own unless --save-dir says) and "
+                   "compare its figures with the recorded run's; exit 1 if any differs");
     app.add_option("--validate", validate, "Check every content file under DIR (default assets), then exit")
         ->expected(0, 1)
         ->default_str("assets");
@@ -105,6 +113,16 @@ int main(int argc, char** argv) {
 
     if (app.count("--validate") > 0) return Validate(validate.value_or("assets"));
 
+    std::optional<halvorn::ScratchSaveFolder> replaySave;
+    if (replayFile && !saveDirectory) {
+        if (replaySave.emplace().Path().empty()) {
+            std::fprintf(stderr,
+                         "halvorn: no folder for the replay's save could be made in the temporary folder\n");
+            return 1;
+        }
+        saveDirectory = replaySave->Path().string();
+    }
+    if (recordFile) play.RecordFile = *recordFile;
     play.Session.SaveDirectory =
         saveDirectory ? std::filesystem::path(*saveDirectory) : halvorn::DefaultSaveDirectory();
     if (analyticsDump) return DumpAnalytics(play.Session.SaveDirectory);
@@ -118,6 +136,11 @@ int main(int argc, char** argv) {
         return EXIT_USAGE;
     }
     play.Session.ContentFolder = content.value();
+    if (replayFile) {
+        halvorn::HeadlessRunOptions options{.Play = play};
+        if (reportFile) options.ReportFile = *reportFile;
+        return halvorn::RunReplay(*replayFile, options);
+    }
     const bool lengthAsked = app.count("--frames") > 0 || app.count("--seconds") > 0;
     window.Play = play;
     if (screenshot) {
