@@ -45,10 +45,12 @@ run:
 	    $$(case " $(ARGS) " in *" --save-dir"*) ;; *) echo --save-dir $(RUN_SAVE_DIR) ;; esac) $(ARGS); \
 	fi
 
-# ctest lists skipped tests after its summary without their reasons; the reasons are added from the
-# tests' own output, and the summary is repeated so that it is the last line.
+# One line per test: the "Start" lines of a parallel run stay in ctest.log only. ctest lists skipped
+# tests after its summary without their reasons; the reasons are added from the tests' own output, and
+# the summary is repeated so that it is the last line.
 test: build
-	@cd $(BUILD_DIR) && set -o pipefail && ctest --output-on-failure -j $(JOBS) 2>&1 | tee ctest.log; \
+	@cd $(BUILD_DIR) && set -o pipefail && ctest --output-on-failure -j $(JOBS) 2>&1 | tee ctest.log \
+	  | grep --line-buffered -v '^ *Start  *[0-9]*: '; \
 	status=$$?; $(CURDIR)/scripts/skip-reasons Testing/Temporary/LastTest.log; \
 	grep -E "tests passed|tests failed" ctest.log | tail -n 1; exit $$status
 
