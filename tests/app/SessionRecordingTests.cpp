@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/GameSession.h"
 #include "app/HeadlessRun.h"
 #include "app/InputFrame.h"
+#include "app/LogTally.h"
 #include "app/RecordingFile.h"
 #include "app/ReplayRun.h"
+#include "app/SessionRecorder.h"
 #include "app/WindowRun.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -222,6 +225,61 @@ TEST(RecordingFile, ADamagedRecordingNamesItsLineAndWhatIsWrong) {
         EXPECT_NE(read.error().find(c.Expected), std::string::npos) << c.Text << " gave: " << read.error();
     }
     EXPECT_FALSE(ReadRecording(folder / "missing.jsonl"));
+}
+
+// A window's steps as the recorder sees them: the window loses focus before the third frame (two frames
+// left out) and is resized before the fourth; the pointer is held from the second frame on.
+std::pair<int, std::string> Replay(const std::filesystem::path& recording);
+
+class FocusAndResizeSteps : public FrameSteps {
+public:
+    explicit FocusAndResizeSteps(Input& input) : _input(&input) {}
+
+    Next BeforeFrame() override {
+        ++_calls;
+        if (_calls == 3 || _calls == 4) return Next::Skip;
+        if (_calls == 6) _input->SetScreenSize(540, 960);
+        if (_calls == 2) _input->SetPointerButton(0, true);
+        return Next::Play;
+    }
+
+private:
+    Input* _input;
+    int _calls = 0;
+};
+
+TEST(SessionRecorder, WritesEachPlayedFrameWithThePausesBeforeItAndTheScreenItWasPlayedOn) {
+    TempDirectory folder;
+    LogTally log;
+    Log::SetSilenced(true);
+    {
+        GameSession session({.ContentFolder = CONTENT, .SaveDirectory = folder / "save"});
+        FocusAndResizeSteps window(session.GetWorld().GetInput());
+        Result<std::unique_ptr<SessionRecorder>> recorder = SessionRecorder::Open(
+            folder / "r.jsonl", {.Seed = 9, .Window = true}, session.GetWorld(), window);
+        ASSERT_TRUE(recorder) << recorder.error();
+        ASSERT_TRUE(RunFrameLoop(session, log, {.Frames = 5, .FixedFrames = true}, *recorder.value()));
+        ASSERT_TRUE(recorder.value()->Finish());
+    }
+    Log::SetSilenced(false);
+    const Result<Recording> read = ReadRecording(folder / "r.jsonl");
+    ASSERT_TRUE(read) << read.error();
+    const std::vector<RecordedFrame>& frames = read.value().Frames;
+    ASSERT_EQ(frames.size(), 5u);
+    const bool paused[] = {false, false, true, false, false};
+    const int widths[] = {Input::REFERENCE_SCREEN_WIDTH, Input::REFERENCE_SCREEN_WIDTH,
+                          Input::REFERENCE_SCREEN_WIDTH, 540, 540};
+    for (size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_EQ(frames[i].PausedBefore, paused[i]) << "frame " << i;
+        EXPECT_EQ(frames[i].ScreenWidth, widths[i]) << "frame " << i;
+        EXPECT_EQ(frames[i].Delta, FIXED_FRAME_SECONDS) << "frame " << i;
+        EXPECT_EQ(frames[i].Input.PointerButtons[0], i >= 1) << "frame " << i;
+    }
+    ASSERT_TRUE(read.value().ReportJson);
+    EXPECT_NE(read.value().ReportJson->find("\"frames\":5"), std::string::npos) << *read.value().ReportJson;
+    // Played back headless, with the pause and the resize where they were.
+    const auto [code, printed] = Replay(folder / "r.jsonl");
+    EXPECT_EQ(code, 0) << printed;
 }
 
 // Plays the recording headless on a fresh save, as `--replay` does; the exit code and what it printed.
