@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/GameFigures.h"
+#include "engine/services/RemoteConfig.h"
 
 namespace halvorn {
 
@@ -18,7 +19,8 @@ RecordingHeader RecordingHeaderFor(const PlayOptions& play, int windowWidth, int
             .FixedFrameTime = play.FixedFrameTime,
             .Frames = play.Frames,
             .Seconds = play.Seconds,
-            .FreshSave = !std::filesystem::exists(play.Session.SaveDirectory / "save.db", ignored)};
+            .FreshSave = !std::filesystem::exists(play.Session.SaveDirectory / "save.db", ignored),
+            .RemoteTuning = RemoteConfig::Current().Origin()};
 }
 
 bool RecordOrReplay::Begin(const std::optional<std::filesystem::path>& recordFile,

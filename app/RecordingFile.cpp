@@ -1,6 +1,8 @@
 #include "app/RecordingFile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "app/GameFigures.h"
@@ -25,12 +27,18 @@ struct BadRecording {
 };
 
 json EncodeHeader(const RecordingHeader& header) {
-    return {{"recording", FORMAT_NAME},      {"version", FORMAT_VERSION},
-            {"seed", header.Seed},           {"window", header.Window},
-            {"width", header.Width},         {"height", header.Height},
-            {"autoplay", header.Autoplay},   {"fixed_dt", header.FixedFrameTime},
-            {"frames", header.Frames},       {"seconds", header.Seconds},
-            {"fresh_save", header.FreshSave}};
+    return {{"recording", FORMAT_NAME},
+            {"version", FORMAT_VERSION},
+            {"seed", header.Seed},
+            {"window", header.Window},
+            {"width", header.Width},
+            {"height", header.Height},
+            {"autoplay", header.Autoplay},
+            {"fixed_dt", header.FixedFrameTime},
+            {"frames", header.Frames},
+            {"seconds", header.Seconds},
+            {"fresh_save", header.FreshSave},
+            {"remote_tuning", header.RemoteTuning}};
 }
 
 json Point(Vector2 point) {
@@ -193,6 +201,7 @@ RecordingHeader ReadHeader(const json& line) {
     header.Frames = line.value("frames", 0);
     header.Seconds = line.value("seconds", 0.0);
     header.FreshSave = line.value("fresh_save", true);
+    header.RemoteTuning = line.value("remote_tuning", header.RemoteTuning);
     return header;
 }
 

@@ -27,6 +27,8 @@ struct RecordingHeader {
     double Seconds = 0;  // as asked; 0 when not
     // Whether the run began without a save file; a replay always begins on an empty save.
     bool FreshSave = true;
+    // Where the run's remote tuning came from, as its log lines name it.
+    std::string RemoteTuning = "built-in defaults";
 };
 
 // One played frame: how long it was, the screen it was played on, whether the game was paused (the

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/RecordingFile.h"
+#include "engine/services/RemoteConfig.h"
 
 namespace halvorn {
 
@@ -33,6 +34,13 @@ int RunReplay(const std::filesystem::path& file, HeadlessRunOptions options) {
             "replay: the recorded run began on a save of its own, which a recording does not hold; this "
             "replay "
             "begins on an empty save and may play differently\n");
+    }
+    const std::string& tuning = RemoteConfig::Current().Origin();
+    if (recording.Header.RemoteTuning != tuning) {
+        std::printf(
+            "replay: the recorded run played remote tuning from %s, this replay from %s (--remote-config "
+            "gives it); it may play differently\n",
+            recording.Header.RemoteTuning.c_str(), tuning.c_str());
     }
     // The automated player's finger is in the recording; it does not play again.
     options.Play.Session.Seed = recording.Header.Seed;

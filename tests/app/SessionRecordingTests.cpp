@@ -141,7 +141,12 @@ void WriteText(const std::filesystem::path& file, const std::string& text) {
 
 TEST(RecordingFile, ReadsBackWhatWasWrittenFrameForFrame) {
     TempDirectory folder;
-    const RecordingHeader header{.Seed = 77, .Window = true, .Width = 540, .Height = 960, .FreshSave = false};
+    const RecordingHeader header{.Seed = 77,
+                                 .Window = true,
+                                 .Width = 540,
+                                 .Height = 960,
+                                 .FreshSave = false,
+                                 .RemoteTuning = "file 'tuning.json'"};
     std::vector<RecordedFrame> frames(4);
     frames[0].Delta = 0.0173f;
     frames[0].ScreenWidth = 540;
@@ -175,6 +180,7 @@ TEST(RecordingFile, ReadsBackWhatWasWrittenFrameForFrame) {
     EXPECT_TRUE(recording.Header.Window);
     EXPECT_EQ(recording.Header.Width, 540);
     EXPECT_FALSE(recording.Header.FreshSave);
+    EXPECT_EQ(recording.Header.RemoteTuning, "file 'tuning.json'");
     ASSERT_EQ(recording.Frames.size(), frames.size());
     for (size_t i = 0; i < frames.size(); ++i) {
         EXPECT_EQ(recording.Frames[i].Delta, frames[i].Delta) << i;
