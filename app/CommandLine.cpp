@@ -130,6 +130,11 @@ void AddOptions(CLI::App& app, CommandLineOptions& options) {
                  "Print the analytics event log of the save folder as JSON lines, then exit");
     app.add_option("--analytics-url", play.Session.AnalyticsUrl,
                    "Also upload the analytics event log to this http(s) address, in batches");
+    AddPath(app, "--record", options.RecordFile,
+            "Record the run's seed, options and every frame's input and time to this file");
+    AddPath(app, "--replay", options.ReplayFile,
+            "Play a recording back headless (on an empty save of its own unless --save-dir says) and "
+            "compare its figures with the recorded run's; exit 1 if any differs");
     app.add_option("--validate", options.Validate,
                    "Check every content file under DIR (default assets), then exit")
         ->expected(0, 1)

@@ -24,6 +24,8 @@ struct CommandLineOptions {
     bool AnalyticsDump = false;
     std::optional<std::string> ContentFolder;
     std::optional<std::string> ReportFile;
+    std::optional<std::string> RecordFile;
+    std::optional<std::string> ReplayFile;
 };
 
 // The options to run with, or what to print before leaving with ExitCode: the help on standard output

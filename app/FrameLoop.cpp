@@ -51,9 +51,10 @@ bool RunFrameLoop(GameSession& session, LogTally& log, const FramePacing& pacing
 
         FrameMoments frame;
         frame.Start = FrameClock::now();
-        frame.Delta = pacing.FixedFrames ? FIXED_FRAME_SECONDS
-                                         : std::max(pacing.ShortestFrame,
-                                                    std::chrono::duration<float>(frame.Start - last).count());
+        frame.Delta = steps.FrameDelta().value_or(
+            pacing.FixedFrames
+                ? FIXED_FRAME_SECONDS
+                : std::max(pacing.ShortestFrame, std::chrono::duration<float>(frame.Start - last).count()));
         last = frame.Start;
         if (bot) bot->BeforeFrame();
         const auto tickStart = FrameClock::now();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
+#include <optional>
 
 #include "app/GameSession.h"
 
@@ -16,6 +18,8 @@ struct PlayOptions {
     // Plays the game with the automated player.
     bool Autoplay = false;
     bool FixedFrameTime = false;
+    // Where the run's seed, options and every frame's input and time are recorded, if anywhere.
+    std::optional<std::filesystem::path> RecordFile;
 };
 
 constexpr float FIXED_FRAME_SECONDS = 1.0f / 60.0f;
@@ -52,6 +56,8 @@ public:
     // Whether to play the frame, leave it out (a paused game: the time away is not game time) or end the
     // run as a quit.
     virtual Next BeforeFrame() { return Next::Play; }
+    // The game time the frame is to advance, when the steps decide it (a replay); otherwise as paced.
+    virtual std::optional<float> FrameDelta() { return std::nullopt; }
     // Right after the world's tick, before the session leads the game on.
     virtual void AfterTick(const FrameMoments&) {}
     // After the session, before the log is drained.

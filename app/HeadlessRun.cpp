@@ -3,9 +3,11 @@
 #include <cstdio>
 
 #include "app/FrameTimes.h"
+#include "app/GameFigures.h"
 #include "app/GameSession.h"
 #include "app/LogTally.h"
 #include "app/PlayProgress.h"
+#include "app/RecordOrReplay.h"
 #include "app/RunReport.h"
 #include "engine/scene/World.h"
 
@@ -81,22 +83,16 @@ int RunHeadless(const HeadlessRunOptions& options) {
     FrameTimes times;
     bool played = false;
     {
+        const RecordingHeader header = RecordingHeaderFor(options.Play);
         GameSession session(options.Play.Session);
         World& world = session.GetWorld();
         HeadlessSteps steps(world, times);
+        RecordOrReplay recorded(world, steps);
+        if (!recorded.Begin(options.Play.RecordFile, header, options.Replay)) return 1;
         // Its steps never fail; the game does when it cannot load its scenes.
-        played = RunFrameLoop(session, log, HeadlessPacing(options.Play), steps);
-        PlayProgress& progress = steps.Progress();
-        summary.Frames = world.GetTime().FrameCount();
-        summary.GameSeconds = world.GetTime().GameTime();
-        summary.MoneyCollected = progress.MoneyCollected();
-        summary.Money = progress.Money();
-        summary.AreasUnlocked = progress.AreasUnlocked();
-        summary.AreaCount = progress.AreaCount();
-        summary.EnemiesKilled = progress.EnemiesKilled();
-        summary.PlayerDeaths = progress.PlayerDeaths();
-        summary.MaxEnemiesAlive = progress.MaxEnemiesAlive();
-        summary.PoolSizes = progress.PoolSizes();
+        played = RunFrameLoop(session, log, HeadlessPacing(options.Play), recorded.Steps());
+        FillGameFigures(summary, world, steps.Progress());
+        if (!recorded.End()) return 1;
     }
     log.Drain();
     summary.WallSeconds = MillisecondsBetween(started, FrameClock::now()) / 1000.0;
@@ -112,7 +108,8 @@ int RunHeadless(const HeadlessRunOptions& options) {
             return 1;
         }
     }
-    return played ? 0 : 1;
+    if (!played) return 1;
+    return options.Replay ? CompareWithRecording(*options.Replay, summary) : 0;
 }
 
 }  // namespace halvorn

@@ -8,6 +8,7 @@
 
 #include "app/FrameTimes.h"
 #include "app/LogTally.h"
+#include "app/RecordOrReplay.h"
 #include "app/ResidentMemory.h"
 #include "app/WindowAudio.h"
 #include "app/WindowDrawModule.h"
@@ -226,19 +227,23 @@ Result<int> RunWindow(const WindowRunOptions& options) {
     std::optional<ControllerSubsystem> controllers;
     if (!options.Offscreen) controllers.emplace();
     std::optional<WindowAudio> audio;
+    const RecordingHeader header = RecordingHeaderFor(options.Play, options.Width, options.Height);
     GameSession session(options.Play.Session);
     World& world = session.GetWorld();
     if (!options.Offscreen) audio.emplace(session.Settings());
     WindowDrawModule& drawing = world.AddModule<WindowDrawModule>(
         world, *window, std::move(renderer).value(), session.Settings(), options.Play.Session.ContentFolder);
     WindowSteps steps(session, *window, drawing, audio ? &*audio : nullptr, options);
-    if (!RunFrameLoop(session, log, WindowPacing(options), steps)) {
+    RecordOrReplay recorded(world, steps);
+    if (!recorded.Begin(options.Play.RecordFile, header)) return Result<int>::Ok(1);
+    if (!RunFrameLoop(session, log, WindowPacing(options), recorded.Steps())) {
         // The log is on a terminal the player may not see; the window says it before it closes.
         if (session.Failure() && !options.Offscreen)
             SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Halvorn", session.Failure()->c_str(),
                                      SDL_GL_GetCurrentWindow());
         return Result<int>::Ok(1);
     }
+    if (!recorded.End()) return Result<int>::Ok(1);
     log.Drain();
     steps.Figures().Print(world, log);
     return Result<int>::Ok(0);

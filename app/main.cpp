@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/ContentFolder.h"
 #include "app/HeadlessRun.h"
+#include "app/ReplayRun.h"
 #include "app/StartupSceneLoader.h"
 #include "app/WindowRun.h"
 #include "engine/assets/ContentValidator.h"
@@ -55,8 +56,19 @@ int main(int argc, char** argv) {
     halvorn::WindowRunOptions window = asked.Window;
     window.StartedAt = started;
     halvorn::PlayOptions& play = window.Play;
+    std::optional<std::string> saveDirectory = asked.SaveDirectory;
+    std::optional<halvorn::ScratchSaveFolder> replaySave;
+    if (asked.ReplayFile && !saveDirectory) {
+        if (replaySave.emplace().Path().empty()) {
+            std::fprintf(stderr,
+                         "halvorn: no folder for the replay's save could be made in the temporary folder\n");
+            return 1;
+        }
+        saveDirectory = replaySave->Path().string();
+    }
+    if (asked.RecordFile) play.RecordFile = *asked.RecordFile;
     play.Session.SaveDirectory =
-        asked.SaveDirectory ? std::filesystem::path(*asked.SaveDirectory) : halvorn::DefaultSaveDirectory();
+        saveDirectory ? std::filesystem::path(*saveDirectory) : halvorn::DefaultSaveDirectory();
     if (asked.AnalyticsDump) return DumpAnalytics(play.Session.SaveDirectory);
     // Remote tuning is read before any world exists: the managers read it when they are created.
     halvorn::RemoteConfig::SetCurrent(
@@ -68,6 +80,11 @@ int main(int argc, char** argv) {
         return halvorn::ParsedCommandLine::EXIT_USAGE;
     }
     play.Session.ContentFolder = content.value();
+    if (asked.ReplayFile) {
+        halvorn::HeadlessRunOptions options{.Play = play};
+        if (asked.ReportFile) options.ReportFile = *asked.ReportFile;
+        return halvorn::RunReplay(*asked.ReplayFile, options);
+    }
     if (asked.Screenshot) {
         if (asked.Headless) {
             std::fprintf(stderr, "halvorn: --screenshot draws the game; it cannot be --headless\n");

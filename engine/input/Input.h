@@ -126,6 +126,11 @@ public:
     }
     // Dead zone removed and the rest rescaled, so the stick reads 0 at rest and reaches length 1.
     Vector2 GetGamepadStick(GamepadStick stick) const;
+    // As the platform last set it, before the dead zone: what a recording keeps to play the stick again.
+    float RawGamepadAxis(GamepadAxis axis) const {
+        const auto index = static_cast<size_t>(axis);
+        return index < PAD_AXIS_COUNT ? _rawAxes[index] : 0.0f;
+    }
 
     int ScreenWidth() const { return _screenWidth; }
     int ScreenHeight() const { return _screenHeight; }

@@ -11,6 +11,7 @@
 #include "game/framework/TransformRef.h"
 #include "game/framework/Vector2Ref.h"
 #include "game/framework/Vector3Ref.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/WorldTest.h"
 
 namespace halvorn {
@@ -101,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Writes, Float01Clamping,
                                            ClampCase{0.25f, 0.25f}, ClampCase{0.0f, 0.0f},
                                            ClampCase{1.0f, 1.0f},
                                            ClampCase{-std::numeric_limits<float>::infinity(), 0.0f},
-                                           ClampCase{std::numeric_limits<float>::quiet_NaN(), 0.0f}));
+                                           ClampCase{std::numeric_limits<float>::quiet_NaN(), 0.0f}),
+                         [](const auto& test) { return CaseName("Written", test.param.Written); });
 
 TEST_F(RefValues, Float01StartsClampedToo) {
     auto* fill = world.Assets().Create<Float01Ref>("test/Fill", 3.0f);

@@ -13,6 +13,7 @@
 #include "game/framework/ValueComparison.h"
 #include "game/framework/Vector2Ref.h"
 #include "game/framework/Vector3Ref.h"
+#include "tests/support/CaseName.h"
 
 namespace halvorn {
 namespace {
@@ -37,6 +38,12 @@ TEST_P(IntComparison, FollowsTheRule) {
     EXPECT_EQ(ValueComparison::Compare(c.Value, c.CompareTo, c.Comparison), c.Holds);
 }
 
+std::string RuleName(Rule rule) {
+    constexpr const char* NAMES[] = {"LessThan", "LessOrEqual", "EqualTo", "GreaterOrEqual", "GreaterThan"};
+    const auto index = static_cast<int32_t>(rule);
+    return index >= 0 && index < 5 ? NAMES[index] : "Rule" + std::to_string(index);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rules, IntComparison,
     ::testing::Values(IntCase{4, Rule::LessThan, 5, true}, IntCase{5, Rule::LessThan, 5, false},
@@ -45,7 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
                       IntCase{5, Rule::GreaterOrEqual, 5, true}, IntCase{4, Rule::GreaterOrEqual, 5, false},
                       IntCase{6, Rule::GreaterThan, 5, true}, IntCase{5, Rule::GreaterThan, 5, false},
                       IntCase{5, static_cast<Rule>(5), 5, false},
-                      IntCase{5, static_cast<Rule>(-1), 5, false}));
+                      IntCase{5, static_cast<Rule>(-1), 5, false}),
+    [](const auto& test) {
+        return CaseName(test.param.Value, RuleName(test.param.Comparison), test.param.CompareTo);
+    });
 
 struct FloatCase {
     float Value;
@@ -75,7 +85,11 @@ INSTANTIATE_TEST_SUITE_P(Rules, FloatComparison,
                                            FloatCase{0.29f, Rule::LessThan, 0.3f, true},
                                            FloatCase{0.3f, Rule::GreaterOrEqual, 0.3f, true},
                                            FloatCase{0.3f, Rule::GreaterThan, 0.3f, false},
-                                           FloatCase{0.3f, static_cast<Rule>(9), 0.3f, false}));
+                                           FloatCase{0.3f, static_cast<Rule>(9), 0.3f, false}),
+                         [](const auto& test) {
+                             return CaseName(test.param.Value, RuleName(test.param.Comparison),
+                                             test.param.CompareTo);
+                         });
 
 TEST(ValueComparison, BoolRulesMatchTheValue) {
     EXPECT_TRUE(ValueComparison::Compare(true, BoolValueComparisonRule::True));

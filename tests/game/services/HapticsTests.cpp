@@ -6,6 +6,7 @@
 #include "engine/services/RemoteConfigOverride.h"
 #include "game/services/Haptics.h"
 #include "game/services/RemoteManager.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/WorldTest.h"
 
 namespace halvorn {
@@ -46,7 +47,11 @@ TEST_P(HapticsGate, PlaysOnlyWhileTheSwitchAndTheRemoteKeyAreBothOn) {
 
 INSTANTIATE_TEST_SUITE_P(SwitchAndRemote, HapticsGate,
                          ::testing::Values(GateCase{true, true, true}, GateCase{false, true, false},
-                                           GateCase{true, false, false}, GateCase{false, false, false}));
+                                           GateCase{true, false, false}, GateCase{false, false, false}),
+                         [](const auto& test) {
+                             return CaseName("Switch", test.param.SwitchOn, "Remote",
+                                             test.param.RemoteActive);
+                         });
 
 TEST_F(HapticsSwitch, ToggleFlipsTheSwitchAndEveryWorldStartsWithItOn) {
     Haptics& haptics = Haptics::Of(world);

@@ -1,0 +1,39 @@
+// Feeds arbitrary command lines to the game's own option parsing, as a mistyped or hostile command line
+// would: the bytes split at NUL into arguments. "--help" goes last, so that every value is converted and
+// checked as a run would check it, and the game then only prints its help instead of starting. Nothing
+// may crash, hang or trip a sanitizer.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#define main HalvornMain
+#include "app/main.cpp"
+#undef main
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The help text of every run is not worth the time of writing it.
+    if (std::freopen("/dev/null", "w", stdout) == nullptr) return 0;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::vector<std::string> arguments{"halvorn"};
+    std::string argument;
+    for (size_t i = 0; i < size; ++i) {
+        if (data[i] == '\0') {
+            arguments.push_back(argument);
+            argument.clear();
+        } else {
+            argument += static_cast<char>(data[i]);
+        }
+    }
+    arguments.push_back(argument);
+    arguments.emplace_back("--help");
+    std::vector<char*> argv;
+    for (std::string& each : arguments) argv.push_back(each.data());
+    argv.push_back(nullptr);
+    HalvornMain(static_cast<int>(arguments.size()), argv.data());
+    return 0;
+}
