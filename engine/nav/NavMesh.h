@@ -1,13 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Result.h"
 #include "engine/nav/NavSettings.h"
+#include "engine/nav/WalkableSurface.h"
 
 namespace halvorn {
 
@@ -15,9 +14,10 @@ namespace halvorn {
 // the seekers' delivery, tools and tests. One thread.
 class NavMesh {
 public:
-    // Takes ownership of Detour tile data (made with dtCreateNavMeshData), also when it fails.
+    // Takes ownership of Detour tile data (made with dtCreateNavMeshData), also when it fails. `ground`
+    // is what the mesh was built from.
     static Result<std::unique_ptr<NavMesh>> FromTileData(unsigned char* data, int size,
-                                                         const NavSettings& settings);
+                                                         const NavSettings& settings, WalkableSurface ground);
     ~NavMesh();
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;
@@ -29,15 +29,16 @@ public:
 
     int PolygonCount() const;
 
-    // Moves every vertex of the mesh, and of its height detail, to the height `ground` gives for it,
-    // where it gives one. For the builder, once, before any query.
-    void SettleVertices(const std::function<std::optional<float>(Vector3 vertex)>& ground);
-
 private:
     struct Detour;
-    explicit NavMesh(std::unique_ptr<Detour> detour);
+    NavMesh(std::unique_ptr<Detour> detour, WalkableSurface ground, float groundReach);
 
     std::unique_ptr<Detour> _detour;
+    // The mesh floats up to a cell above the floor, since the grid rounds every height up to the top of
+    // a cell, and its height detail cuts corners across steps. Agents that measure the straight distance
+    // to a path corner would circle one that floats, so corners are put on the surfaces themselves.
+    WalkableSurface _ground;
+    float _groundReach;
 };
 
 }  // namespace halvorn

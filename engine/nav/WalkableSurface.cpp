@@ -66,13 +66,13 @@ int WalkableSurface::Row(float z) const {
     return std::clamp(static_cast<int>(std::floor((z - _origin.y) / BUCKET_SIZE)), 0, _rows - 1);
 }
 
-std::optional<float> WalkableSurface::HeightBelow(Vector3 point, float depth, float tolerance) const {
+std::optional<float> WalkableSurface::HeightNear(Vector3 point, float reach) const {
     if (_buckets.empty()) return std::nullopt;
     std::optional<float> highest;
     for (size_t index : _buckets[static_cast<size_t>(Row(point.z) * _columns + Column(point.x))]) {
         const Triangle& t = _triangles[index];
         const std::optional<float> height = HeightOver(t.A, t.B, t.C, point.x, point.z);
-        if (!height || *height > point.y + tolerance || *height < point.y - depth) continue;
+        if (!height || std::fabs(*height - point.y) > reach) continue;
         if (!highest || *height > *highest) highest = height;
     }
     return highest;

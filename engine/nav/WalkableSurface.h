@@ -17,9 +17,9 @@ public:
     // Whether agents stand on a triangle so wound: it faces up, at most `maxSlopeDegrees` from level.
     static bool IsWalkable(Vector3 a, Vector3 b, Vector3 c, float maxSlopeDegrees);
 
-    // The highest surface under (x, z) of `point` that lies at most `tolerance` above it and at most
-    // `depth` below it; none when no surface lies there.
-    std::optional<float> HeightBelow(Vector3 point, float depth, float tolerance) const;
+    // The height of the highest surface under (x, z) of `point` within `reach` of its height, up or
+    // down; none when no surface lies there.
+    std::optional<float> HeightNear(Vector3 point, float reach) const;
 
 private:
     struct Triangle {

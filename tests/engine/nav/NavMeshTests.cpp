@@ -143,6 +143,24 @@ TEST(NavMeshPaths, KeepEveryCornerOfABentPathOnTheSurface) {
     }
 }
 
+TEST(NavMeshPaths, PutCornersOnAStepOnItsTopNotOnTheFloorBeneath) {
+    NavGeometry geometry = WalledArea(10);
+    const float top = 0.3f;  // a step low enough to walk up
+    geometry.AddWalkableBox({0, top / 2, 0}, {3, top / 2, 3});
+    geometry.AddObstacleCylinder({0, top, 0}, 1, 2);
+    std::unique_ptr<NavMesh> mesh = Build(geometry);
+    ASSERT_TRUE(mesh);
+    Result<std::vector<Vector3>> path = mesh->FindPath({-7, 0, 0}, {7, 0, 0});
+    ASSERT_TRUE(path.ok()) << path.error();
+    int onTheStep = 0;
+    for (const Vector3& corner : path.value()) {
+        const bool onTop = std::fabs(corner.x) < 2.5f && std::fabs(corner.z) < 2.5f;
+        onTheStep += onTop ? 1 : 0;
+        EXPECT_NEAR(corner.y, onTop ? top : 0, 0.02f) << "at (" << corner.x << ", " << corner.z << ")";
+    }
+    EXPECT_GE(onTheStep, 1);  // the way bends around the pillar on the step
+}
+
 TEST(NavMeshPaths, RunStraightUnderAnObstacleHighEnoughToWalkBeneath) {
     NavGeometry geometry = WalledArea(10);
     geometry.AddObstacleBox({0, 3.5f, 0}, {5, 1, 0.5f});  // underside at 2.5 m, agents are 2 m tall
