@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/devui/DevCommands.h"
 #include "engine/devui/FieldEditor.h"
+#include "engine/devui/OperationCaller.h"
 #include "engine/scene/World.h"
 
 namespace halvorn {
@@ -87,6 +88,7 @@ void DevOverlay::Attach(World& world, const TypeRegistry& registry, const Projec
     _world = &world;
     _registry = &registry;
     _editor = std::make_unique<FieldEditor>(registry, world.Assets(), settings);
+    _operations = std::make_unique<OperationCaller>(registry, world.Assets(), settings);
     if (world.FindModule<DevCommands>() == nullptr) world.AddModule<DevCommands>();
 }
 
@@ -94,6 +96,7 @@ void DevOverlay::Detach() {
     _world = nullptr;
     _registry = nullptr;
     _editor.reset();
+    _operations.reset();
 }
 
 bool DevOverlay::ProcessEvent(const SDL_Event& event) {
@@ -120,7 +123,7 @@ void DevOverlay::NewFrame() {
     ImGui::NewFrame();
     DrawMenuBar();
     if (_world != nullptr) {
-        if (_inspector.Open) _inspector.Draw(*_world, *_registry, *_editor);
+        if (_inspector.Open) _inspector.Draw(*_world, *_registry, *_editor, *_operations);
         if (_savePanel.Open) _savePanel.Draw(_world->Save());
         if (_cheats.Open) {
             if (DevCommands* commands = _world->FindModule<DevCommands>()) _cheats.Draw(*commands);

@@ -20,6 +20,7 @@ union SDL_Event;
 namespace halvorn {
 
 class FieldEditor;
+class OperationCaller;
 class GameObject;
 class TypeRegistry;
 class World;
@@ -91,6 +92,7 @@ private:
     World* _world = nullptr;
     const TypeRegistry* _registry = nullptr;
     std::unique_ptr<FieldEditor> _editor;
+    std::unique_ptr<OperationCaller> _operations;
 
     LogRing _log;
     FrameHistory _frames;

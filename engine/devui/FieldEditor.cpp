@@ -2,10 +2,9 @@
 
 #if HALVORN_DEV_FEATURES
 
-#include <nlohmann/json.hpp>
-
 #include "engine/content/ContentReport.h"
 #include "engine/content/JsonDocument.h"
+#include "engine/devui/EditText.h"
 #include "engine/reflect/ContentContext.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/reflect/WriteContext.h"
@@ -18,24 +17,6 @@ namespace {
 
 bool IsEditable(const FieldInfo& field) {
     return field.TypeName != "response list";
-}
-
-// Null only if even the text as a quoted string does not parse, which quoting rules out.
-std::shared_ptr<const JsonDocument> ParseEdit(std::string_view text) {
-    if (auto parsed = JsonDocument::Parse(text)) return std::move(parsed).value();
-    // Bytes that are not UTF-8 become replacement characters instead of an exception.
-    const std::string quoted =
-        nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    return JsonDocument::Parse(quoted).ValueOr(nullptr);
-}
-
-std::string Messages(const ContentReport& report) {
-    std::string text;
-    for (const ContentProblem& problem : report.Problems()) {
-        if (!text.empty()) text += "; ";
-        text += problem.Message;
-    }
-    return text;
 }
 
 }  // namespace
@@ -67,7 +48,7 @@ Status FieldEditor::Apply(Component& component, std::string_view fieldName, std:
         return Status::Error(field->Name + " is a " + field->TypeName +
                              ": response lists are edited in the content files");
 
-    const std::shared_ptr<const JsonDocument> document = ParseEdit(text);
+    const std::shared_ptr<const JsonDocument> document = ParseTypedValue(text);
     if (!document) return Status::Error("the text cannot be read as a value");
     ContentReport report;
     ContentContext context(*_registry, *_assets, _settings, report);
@@ -77,7 +58,7 @@ Status FieldEditor::Apply(Component& component, std::string_view fieldName, std:
     field->Read(static_cast<void*>(&component), document->Root(), context);
     // Setters and references finish here; a property whose value was refused is never set.
     context.RunDeferred();
-    if (!report.Empty()) return Status::Error(Messages(report));
+    if (!report.Empty()) return Status::Error(ProblemLine(report));
     return Status::Ok();
 }
 

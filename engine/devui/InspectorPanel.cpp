@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "engine/devui/FieldEditor.h"
+#include "engine/devui/OperationCaller.h"
 #include "engine/devui/PanelLayout.h"
 #include "engine/devui/SceneTree.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -29,15 +30,23 @@ void DrawNode(Transform& node) {
     if (ImGui::DragFloat3("scale", &scale.x, 0.01f)) node.SetLocalScale(scale);
 }
 
+// The reason a press was refused; empty once it called.
+std::string Press(OperationCaller& operations, const Ref<Component>& target, const OperationView& operation,
+                  std::string_view argument) {
+    const Status called = operations.Call(target, operation.Name, argument);
+    return called ? std::string() : called.error();
+}
+
 }  // namespace
 
-void InspectorPanel::Draw(World& world, const TypeRegistry& registry, FieldEditor& editor) {
+void InspectorPanel::Draw(World& world, const TypeRegistry& registry, FieldEditor& editor,
+                          OperationCaller& operations) {
     PlaceNextPanel(0, 0.55f, 0.6f);
     if (!ImGui::Begin("Inspector", &Open)) return ImGui::End();
     if (ImGui::BeginChild("tree", ImVec2(0, ImGui::GetContentRegionAvail().y * 0.45f), true)) DrawTree(world);
     ImGui::EndChild();
     if (GameObject* selected = _selected.Get()) {
-        DrawSelection(*selected, registry, editor);
+        DrawSelection(*selected, registry, editor, operations);
     } else {
         ImGui::TextDisabled("Select an object above.");
     }
@@ -75,17 +84,21 @@ void InspectorPanel::DrawTree(World& world) {
     for (; openDepth > 0; --openDepth) ImGui::TreePop();
 }
 
-void InspectorPanel::DrawSelection(GameObject& object, const TypeRegistry& registry, FieldEditor& editor) {
+void InspectorPanel::DrawSelection(GameObject& object, const TypeRegistry& registry, FieldEditor& editor,
+                                   OperationCaller& operations) {
     ImGui::Text("%s", object.Name().c_str());
     int layer = object.Layer();
     if (ImGui::InputInt("layer", &layer)) object.SetLayer(std::clamp(layer, 0, 31));
     DrawNode(object.GetTransform());
-    for (const auto& component : object.Components()) {
-        if (!component->IsDestroyed()) DrawComponent(*component, registry, editor);
+    // By index: a pressed operation may add a component to the object.
+    for (size_t i = 0; i < object.Components().size(); ++i) {
+        Component& component = *object.Components()[i];
+        if (!component.IsDestroyed()) DrawComponent(component, registry, editor, operations);
     }
 }
 
-void InspectorPanel::DrawComponent(Component& component, const TypeRegistry& registry, FieldEditor& editor) {
+void InspectorPanel::DrawComponent(Component& component, const TypeRegistry& registry, FieldEditor& editor,
+                                   OperationCaller& operations) {
     const TypeInfo* type = registry.TypeOf(component);
     const HandleId handle = component.GetHandleId();
     ImGui::PushID(static_cast<int>(handle.Index));
@@ -101,8 +114,32 @@ void InspectorPanel::DrawComponent(Component& component, const TypeRegistry& reg
                       editor);
             ImGui::PopID();
         }
+        DrawOperations(component, operations);
     }
     ImGui::PopID();
+}
+
+void InspectorPanel::DrawOperations(Component& component, OperationCaller& operations) {
+    const HandleId handle = component.GetHandleId();
+    const Ref<Component> target = component.Handle();
+    for (const OperationView& operation : operations.Operations(component)) {
+        ImGui::PushID(operation.Name.c_str());
+        OperationPress& press = _presses[FieldKey{handle.Index, handle.Generation, operation.Name}];
+        if (operation.ParameterType.empty()) {
+            if (ImGui::Button(operation.Name.c_str()))
+                press.Problem = Press(operations, target, operation, {});
+        } else {
+            ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x * 0.55f);
+            const bool entered =
+                ImGui::InputTextWithHint("##argument", operation.ParameterType.c_str(), &press.Argument,
+                                         ImGuiInputTextFlags_EnterReturnsTrue);
+            ImGui::SameLine();
+            if (ImGui::Button(operation.Name.c_str()) || entered)
+                press.Problem = Press(operations, target, operation, press.Argument);
+        }
+        if (!press.Problem.empty()) ImGui::TextColored(PROBLEM_COLOUR, "%s", press.Problem.c_str());
+        ImGui::PopID();
+    }
 }
 
 void InspectorPanel::DrawField(Component& component, const FieldView& field, FieldEdit& edit,

@@ -12,18 +12,20 @@ namespace halvorn {
 
 class Component;
 class FieldEditor;
+class OperationCaller;
 struct FieldView;
 class GameObject;
 class TypeRegistry;
 class World;
 
 // The object tree (names, active flags, layers) and, for the selected object, its node and each
-// component with its reflected fields, editable through the field editor.
+// component with its reflected fields, editable through the field editor, and a button for each of its
+// operations, with a box for the argument of those that take one.
 class InspectorPanel {
 public:
     bool Open = true;
 
-    void Draw(World& world, const TypeRegistry& registry, FieldEditor& editor);
+    void Draw(World& world, const TypeRegistry& registry, FieldEditor& editor, OperationCaller& operations);
     void Select(GameObject& object);
 
 private:
@@ -34,15 +36,25 @@ private:
         std::string Problem;
         bool Typing = false;
     };
+    // An operation's argument stays as typed; a refused call keeps its reason until the next press.
+    struct OperationPress {
+        std::string Argument;
+        std::string Problem;
+    };
+    // A component's handle and a field's or an operation's name.
     using FieldKey = std::tuple<uint32_t, uint32_t, std::string>;
 
     void DrawTree(World& world);
-    void DrawSelection(GameObject& object, const TypeRegistry& registry, FieldEditor& editor);
-    void DrawComponent(Component& component, const TypeRegistry& registry, FieldEditor& editor);
+    void DrawSelection(GameObject& object, const TypeRegistry& registry, FieldEditor& editor,
+                       OperationCaller& operations);
+    void DrawComponent(Component& component, const TypeRegistry& registry, FieldEditor& editor,
+                       OperationCaller& operations);
+    void DrawOperations(Component& component, OperationCaller& operations);
     static void DrawField(Component& component, const FieldView& field, FieldEdit& edit, FieldEditor& editor);
 
     Ref<GameObject> _selected;
     std::map<FieldKey, FieldEdit> _edits;
+    std::map<FieldKey, OperationPress> _presses;
 };
 
 }  // namespace halvorn

@@ -4,6 +4,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -40,12 +41,13 @@ struct NavMesh::Detour {
     }
 };
 
-NavMesh::NavMesh(std::unique_ptr<Detour> detour) : _detour(std::move(detour)) {}
+NavMesh::NavMesh(std::unique_ptr<Detour> detour, WalkableSurface ground, float groundReach)
+    : _detour(std::move(detour)), _ground(std::move(ground)), _groundReach(groundReach) {}
 
 NavMesh::~NavMesh() = default;
 
 Result<std::unique_ptr<NavMesh>> NavMesh::FromTileData(unsigned char* data, int size,
-                                                       const NavSettings& settings) {
+                                                       const NavSettings& settings, WalkableSurface ground) {
     auto detour = std::make_unique<Detour>();
     if (!detour->Mesh || !detour->Query) {
         dtFree(data);
@@ -60,7 +62,11 @@ Result<std::unique_ptr<NavMesh>> NavMesh::FromTileData(unsigned char* data, int 
     detour->SnapExtents[0] = settings.SnapDistance;
     detour->SnapExtents[1] = settings.SnapDistance;
     detour->SnapExtents[2] = settings.SnapDistance;
-    return Result<std::unique_ptr<NavMesh>>::Ok(std::unique_ptr<NavMesh>(new NavMesh(std::move(detour))));
+    // The mesh lies at most a cell above its floor, and the detail's error across a step is at most
+    // the step.
+    const float reach = settings.CellHeight + settings.MaxClimb;
+    return Result<std::unique_ptr<NavMesh>>::Ok(
+        std::unique_ptr<NavMesh>(new NavMesh(std::move(detour), std::move(ground), reach)));
 }
 
 int NavMesh::PolygonCount() const {
@@ -104,8 +110,11 @@ Result<std::vector<Vector3>> NavMesh::FindPath(Vector3 from, Vector3 to) {
                                  " has too many corners");
 
     std::vector<Vector3> corners(static_cast<size_t>(cornerCount));
-    for (int i = 0; i < cornerCount; ++i)
+    for (int i = 0; i < cornerCount; ++i) {
         corners[i] = {detour.Corners[3 * i], detour.Corners[3 * i + 1], detour.Corners[3 * i + 2]};
+        if (const std::optional<float> ground = _ground.HeightNear(corners[i], _groundReach))
+            corners[i].y = *ground;
+    }
     return PathResult::Ok(std::move(corners));
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/nav/WalkableSurface.h"
 
 namespace halvorn {
 
@@ -230,13 +231,11 @@ BuildResult BuildNavMesh(const NavGeometry& geometry, const NavSettings& setting
     RecastPtr<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&recast, *solid, width, depth, bmin, bmax, cs, ch))
         return BuildResult::Error("navmesh build: out of memory for the height field");
-    const float minUp = std::cos(settings.MaxSlopeDegrees * Mathf::DEG2RAD);
     std::vector<unsigned char> areas(static_cast<size_t>(triangleCount), RC_NULL_AREA);
     for (int i = 0; i < triangleCount; ++i) {
-        const Vector3 normal =
-            Vector3::Cross(corners[3 * i + 1] - corners[3 * i], corners[3 * i + 2] - corners[3 * i]);
-        const float length = normal.Length();
-        if (length > 0.0f && normal.y / length > minUp) areas[i] = RC_WALKABLE_AREA;
+        if (WalkableSurface::IsWalkable(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2],
+                                        settings.MaxSlopeDegrees))
+            areas[i] = RC_WALKABLE_AREA;
     }
     if (!rcRasterizeTriangles(&recast, vertices.data(), areas.data(), triangleCount, *solid, walkableClimb))
         return BuildResult::Error("navmesh build: rasterising failed");
@@ -314,7 +313,8 @@ BuildResult BuildNavMesh(const NavGeometry& geometry, const NavSettings& setting
         return BuildResult::Error("navmesh build: packing the navmesh failed (" +
                                   Count(polygons->nverts, "vertices") + ", " +
                                   Count(polygons->npolys, "polygons") + ")");
-    BuildResult mesh = NavMesh::FromTileData(data, size, settings);
+    BuildResult mesh =
+        NavMesh::FromTileData(data, size, settings, WalkableSurface(corners, settings.MaxSlopeDegrees));
     if (!mesh) return mesh;
     log.Step("navmesh", FormatInt(size / 1024) + " KiB");
     log.Total(Count(polygons->npolys, "polygons"));

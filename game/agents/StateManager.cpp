@@ -56,6 +56,16 @@ void StateManager::UnRegisterState(StateKey stateName) {
     std::erase_if(_allStates, [stateName](const auto& entry) { return entry.first == stateName; });
 }
 
+void StateManager::ChangeToRegisteredState(StateKey stateName) {
+    if (!GetState(stateName)) {
+        Log::Warning("State " + stateName.MemberName() + " is not registered on this agent; it stays in " +
+                         _currentStateEnum.MemberName(),
+                     GetGameObject().Name());
+        return;
+    }
+    ChangeState(stateName);
+}
+
 std::shared_ptr<State> StateManager::GetState(StateKey stateName) const {
     for (const auto& [key, state] : _allStates) {
         if (key == stateName) return state;
@@ -63,14 +73,16 @@ std::shared_ptr<State> StateManager::GetState(StateKey stateName) const {
     return nullptr;
 }
 
-void StateManager::DebugCurrentState() const {
+void StateManager::DebugCurrentState() {
     EditorDebug::Log(
         "AI____" + _currentStateEnum.MemberName() + "____count: " + std::to_string(_stateChangeCount),
         &GetGameObject());
 }
 
 void StateManager::Reflect(TypeBuilder<StateManager>& builder) {
-    builder.Field("DebugState", &StateManager::DebugState).Operation("SetActive", &StateManager::SetActive);
+    builder.Field("DebugState", &StateManager::DebugState)
+        .Operation("SetActive", &StateManager::SetActive)
+        .Operation("DebugCurrentState", &StateManager::DebugCurrentState);
 }
 
 }  // namespace halvorn

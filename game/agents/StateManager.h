@@ -52,10 +52,15 @@ protected:
     virtual void Init() = 0;
     // Absent keys are ignored. The current state runs on until the next transition.
     void UnRegisterState(StateKey stateName);
+    // For a kind's own DebugChangeState, which names its states in its enumeration: a transition as
+    // ChangeState makes it, to a registered state only. Any other key is refused with a log line, so that
+    // a developer's press never leaves the agent without a state.
+    void ChangeToRegisteredState(StateKey stateName);
 
 private:
     std::shared_ptr<State> GetState(StateKey stateName) const;
-    void DebugCurrentState() const;
+    // Offered as an operation on every agent, for the inspector.
+    void DebugCurrentState();
 
     // A handful of states per agent: a list beats a map. Shared, so that a state unregistered while current
     // or while its own actions run lives until they are done with it.

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/devui/OperationCaller.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "game/agents/AIBrain.h"
 #include "game/agents/StateHolderCore.h"
 #include "game/agents/StateManager.h"
@@ -363,6 +365,72 @@ TEST_F(AgentStateMachines, TickingAgentsAllocatesNothing) {
     }
     EXPECT_EQ(agents.back()->Count->Ticks, 10);
 }
+
+#if HALVORN_DEV_FEATURES
+
+// A kind with its own typed DebugChangeState, as each agent kind offers it.
+class InspectedAgent : public TestAgent {
+public:
+    void DebugChangeState(TestStates state) { ChangeToRegisteredState(state); }
+
+    static void Reflect(TypeBuilder<InspectedAgent>& builder) {
+        builder.Base<StateManager>().Operation("DebugChangeState", &InspectedAgent::DebugChangeState);
+    }
+};
+
+TEST_F(AgentStateMachines, TheInspectorShowsAndChangesAnAgentsStateByItsButtons) {
+    TypeRegistry registry;
+    registry.RegisterEnum<TestStates>(
+        "TestStates",
+        {{"Idle", TestStates::Idle}, {"Chase", TestStates::Chase}, {"Attack", TestStates::Attack}});
+    registry.Register<InspectedAgent>("InspectedAgent");
+    OperationCaller caller(registry, world.Assets());
+    holder.Build = [](StateManager& manager, const std::shared_ptr<TestBrain>& brain) {
+        manager.RegisterState(TestStates::Idle, State({Action(brain, "A")}));
+        manager.RegisterState(TestStates::Chase, State({Action(brain, "B")}));
+    };
+    auto& agent = Make("Agent").AddComponent<InspectedAgent>();
+    agent.StateHolder = &holder;
+    Frames(1);
+    agent.Take();
+
+    std::vector<std::string> listed;
+    for (const OperationView& operation : caller.Operations(agent))
+        listed.push_back(operation.Name + ":" + operation.ParameterType);
+    EXPECT_EQ(listed, (std::vector<std::string>{"SetEnabled:bool", "SetActive:bool",
+                                                "DebugCurrentState:", "DebugChangeState:enum"}));
+
+    struct Case {
+        const char* Argument;
+        bool Called;
+        Calls Expected;
+        const char* Logged;  // empty for no line
+    };
+    const Case cases[] = {
+        {"Chase", true, {"A.end", "B.start"}, ""},
+        {"0", true, {"B.end", "A.start"}, ""},
+        // A member with no state on this agent would leave it without one: refused, with a line.
+        {"Attack", true, {}, "State Attack is not registered on this agent; it stays in Idle"},
+        {"Flee", false, {}, ""},
+        {"7", false, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Argument);
+        LogCapture log;
+        const Status pressed = caller.Call(agent.Handle(), "DebugChangeState", c.Argument);
+        EXPECT_EQ(pressed.ok(), c.Called) << (pressed.ok() ? "" : pressed.error());
+        EXPECT_EQ(agent.Take(), c.Expected);
+        EXPECT_EQ(log.Entries().empty() ? "" : log.Entries()[0].Message, std::string(c.Logged));
+    }
+    EXPECT_TRUE(agent.CurrentStateIs(TestStates::Idle));
+
+    LogCapture log;
+    ASSERT_TRUE(caller.Call(agent.Handle(), "DebugCurrentState", "").ok());
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].Message, "AI____Idle____count: 3");
+}
+
+#endif
 
 }  // namespace
 }  // namespace halvorn
