@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/UiSpriteSheet.h"
+#include "game/agents/enemies/EnemyHealth.h"
 #include "game/framework/GameEvent.h"
 #include "game/player/PlayerHealth.h"
 
@@ -414,6 +415,29 @@ TEST_F(RenderBase1Look, AShotShowsAFlashAtTheMuzzleOnItsFrame) {
     EXPECT_GT(hot.r + hot.g, 400) << "a bright yellow flash at the muzzle";
     EXPECT_GT(PixelsOf(*flash, {muzzle.x - 8, muzzle.y - 8}, {muzzle.x + 8, muzzle.y + 8}), 20);
     Raise("events/PlayerEnteredBase");
+}
+
+TEST_F(RenderBase1Look, AnEnemyThatIsHitFlashesWhiteAndComesBackInItsColour) {
+    PlacePlayer({0.0f, 0.0f, 30.0f});
+    const ObjectTemplate* zombie = GetWorld().Assets().Find<ObjectTemplate>("template:enemies/Zombie");
+    ASSERT_NE(zombie, nullptr);
+    const Vector3 at{6.0f, 0.0f, 30.0f};
+    Ref<GameObject> enemy = GetWorld().Pool().Spawn(*zombie, at, Quaternion::Identity());
+    ASSERT_TRUE(enemy);
+    Frames(2);
+    auto* health = enemy->GetComponent<EnemyHealth>();
+    ASSERT_NE(health, nullptr);
+    const Vector3 body = enemy->GetTransform().Position() + Vector3{0, 0.6f, 0};
+    const Rgb before = PixelOf(Draw(), body);
+    EXPECT_GT(before.g, before.r + 20) << "a green zombie";
+    health->GiveDamage(1.0f, body, Vector3::Forward(), 0.0f, DamageType::None);
+    Frames(1);
+    const Rgb hit = PixelOf(Draw(), body);
+    EXPECT_GT(hit.r + hit.g + hit.b, before.r + before.g + before.b + 150) << "the hit flashes it bright";
+    Frames(30);
+    const Rgb after = PixelOf(Draw(), body);
+    EXPECT_GT(after.g, after.r + 20) << "and it is green again";
+    GetWorld().Pool().Return(*enemy);
 }
 
 }  // namespace
