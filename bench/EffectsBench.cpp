@@ -69,6 +69,12 @@ void BM_EffectsFrame(benchmark::State& state) {
         world.Tick(FRAME);
         benchmark::ClobberMemory();
     }
+    // What the frames carried, so that a cheap figure cannot hide an idle scene.
+    int flashingCount = 0;
+    for (const MaterialFX* effects : enemies) flashingCount += effects->IsFlickering() ? 1 : 0;
+    state.counters["flashing"] = flashingCount;
+    state.counters["waiting_effects"] =
+        static_cast<double>(world.Pool().InstanceCount(spark) - world.Pool().AvailableCount(spark));
     Log::SetSilenced(false);
 }
 BENCHMARK(BM_EffectsFrame)->Unit(benchmark::kMillisecond);
