@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "app/GameSession.h"
+#include "app/WindowDrawModule.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/render/DirectionalLight.h"
@@ -173,6 +176,65 @@ BENCHMARK(BM_RenderBaseFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
+
+// Base 1 itself at 1080 x 1920 with its whole interface (HUD, price labels, area names, health bar), from
+// its own content on a fresh save, drawn as the window draws it. first_frame_ms is the time from
+// starting the session to the first finished picture.
+void BM_RenderBase1Frame(benchmark::State& state) {
+    Log::SetSilenced(true);
+    Result<std::unique_ptr<RenderWindow>> window =
+        RenderWindow::Open({.Width = 1080, .Height = 1920, .Offscreen = true, .Vsync = false});
+    if (!window) return state.SkipWithError(window.error().c_str());
+    const std::filesystem::path content = std::filesystem::path(HALVORN_SOURCE_DIR) / "assets";
+    const std::filesystem::path saves = std::filesystem::temp_directory_path() / "halvorn-render-bench";
+    std::filesystem::remove_all(saves);
+    const auto started = std::chrono::steady_clock::now();
+    Result<std::unique_ptr<Renderer>> renderer =
+        Renderer::Create(WindowDrawModule::RendererSettingsFor(content));
+    if (!renderer) return state.SkipWithError(renderer.error().c_str());
+    auto session =
+        std::make_unique<GameSession>(GameSessionOptions{.ContentFolder = content, .SaveDirectory = saves});
+    World& world = session->GetWorld();
+    WindowDrawModule& drawing = world.AddModule<WindowDrawModule>(
+        world, *window.value(), std::move(renderer).value(), session->Settings(), content);
+    world.Tick(1.0f / 60.0f);
+    session->AfterFrame();
+    window.value()->Finish();
+    const double firstFrame =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    // Into the game proper: the start-up scene hands over and the camera settles.
+    for (int i = 0; i < 120; ++i) {
+        world.Tick(1.0f / 60.0f);
+        session->AfterFrame();
+    }
+    window.value()->Finish();
+
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const auto begun = std::chrono::steady_clock::now();
+        world.Tick(1.0f / 60.0f);
+        session->AfterFrame();
+        window.value()->Finish();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        state.SetIterationTime(seconds);
+        frames.push_back(seconds * 1000.0);
+    }
+    std::sort(frames.begin(), frames.end());
+    state.counters["draw_calls"] = drawing.Stats().DrawCalls;
+    state.counters["triangles"] = static_cast<double>(drawing.Stats().Triangles);
+    state.counters["first_frame_ms"] = firstFrame;
+    double load[1] = {0.0};
+    if (getloadavg(load, 1) == 1) state.counters["load"] = load[0];
+    if (!frames.empty()) {
+        state.counters["median_ms"] = frames[frames.size() / 2];
+        state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
+    }
+    session.reset();  // the renderer goes with the world, before the window
+    std::filesystem::remove_all(saves);
+    Log::SetSilenced(false);
+}
+BENCHMARK(BM_RenderBase1Frame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 }  // namespace halvorn

@@ -97,13 +97,27 @@ VirtualCamera* Camera::PickLive() {
     return best;
 }
 
+float Camera::VerticalFieldOfViewFor(float aspect) const {
+    constexpr float MIN_ANGLE = 1.0f;
+    constexpr float MAX_ANGLE = 179.0f;
+    float vertical = Mathf::IsFinite(FieldOfView) ? Mathf::Clamp(FieldOfView, MIN_ANGLE, MAX_ANGLE) : 60.0f;
+    if (Mathf::IsFinite(MinHorizontalFieldOfView) && MinHorizontalFieldOfView > 0.0f &&
+        Mathf::IsFinite(aspect) && aspect > 0.0f) {
+        const float horizontal = Mathf::Clamp(MinHorizontalFieldOfView, MIN_ANGLE, MAX_ANGLE);
+        const float needed =
+            2.0f * std::atan(std::tan(horizontal * Mathf::DEG2RAD * 0.5f) / aspect) * Mathf::RAD2DEG;
+        vertical = Mathf::Clamp(Mathf::Max(vertical, needed), MIN_ANGLE, MAX_ANGLE);
+    }
+    return vertical;
+}
+
 Camera::Projection Camera::GetProjection() const {
     const Input& input = GetWorld().GetInput();
-    const float fieldOfView = Mathf::IsFinite(FieldOfView) ? Mathf::Clamp(FieldOfView, 1.0f, 179.0f) : 60.0f;
     Projection projection;
     projection.Width = static_cast<float>(input.ScreenWidth());
     projection.Height = static_cast<float>(input.ScreenHeight());
-    projection.TanHalfHeight = std::tan(fieldOfView * Mathf::DEG2RAD * 0.5f);
+    const float aspect = projection.Height > 0.0f ? projection.Width / projection.Height : 1.0f;
+    projection.TanHalfHeight = std::tan(VerticalFieldOfViewFor(aspect) * Mathf::DEG2RAD * 0.5f);
     projection.TanHalfWidth = projection.TanHalfHeight * projection.Width / projection.Height;
     return projection;
 }
@@ -137,6 +151,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 
 void Camera::Reflect(TypeBuilder<Camera>& builder) {
     builder.Field("FieldOfView", &Camera::FieldOfView)
+        .Field("MinHorizontalFieldOfView", &Camera::MinHorizontalFieldOfView)
         .Field("NearClip", &Camera::NearClip)
         .Field("BlendSeconds", &Camera::BlendSeconds);
 }

@@ -26,6 +26,10 @@ class World;
 class Camera : public Component {
 public:
     float FieldOfView = 60.0f;  // vertical, degrees
+    // The horizontal angle a narrow screen still shows, in degrees: on a screen narrower than
+    // FieldOfView gives this, the vertical angle opens up until it does. A wider screen keeps
+    // FieldOfView and shows more at the sides. 0 leaves FieldOfView alone.
+    float MinHorizontalFieldOfView = 0.0f;
     float NearClip = 0.3f;
     float BlendSeconds = 0.0f;
 
@@ -33,6 +37,8 @@ public:
     static Ref<Camera> Main(World& world);
 
     Ref<VirtualCamera> LiveCamera() const { return _live; }
+    // The vertical angle drawn on a screen of this width over height, in degrees, within 1..179.
+    float VerticalFieldOfViewFor(float aspect) const;
 
     // From the near plane through the screen point.
     Ray ScreenPointToRay(Vector2 pixels) const;

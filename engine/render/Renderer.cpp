@@ -583,14 +583,12 @@ void Renderer::Render(World& world, int width, int height, const UiDrawList* int
         const Transform& eye = camera->GetTransform();
         const Light light =
             ChooseLight(scene, FocusOf(eye, settings.ShadowDistance), settings.ShadowDistance);
-        const float fieldOfView =
-            Mathf::IsFinite(camera->FieldOfView) ? Mathf::Clamp(camera->FieldOfView, 1.0f, 179.0f) : 60.0f;
+        const float aspect = static_cast<float>(width) / static_cast<float>(height);
+        const float fieldOfView = camera->VerticalFieldOfViewFor(aspect);
         const float nearClip =
             Mathf::IsFinite(camera->NearClip) ? Mathf::Clamp(camera->NearClip, 0.01f, 10.0f) : 0.3f;
-        const Matrix4 viewProjection =
-            Matrix4::Perspective(fieldOfView, static_cast<float>(width) / static_cast<float>(height),
-                                 nearClip, FAR_CLIP) *
-            Matrix4::View(eye.Position(), eye.Rotation());
+        const Matrix4 viewProjection = Matrix4::Perspective(fieldOfView, aspect, nearClip, FAR_CLIP) *
+                                       Matrix4::View(eye.Position(), eye.Rotation());
         _queue.Collect(scene);
         const ViewFrustum shadowBox(light.ViewProjection);
         _queue.Cull(ViewFrustum(viewProjection), light.ShadowStrength > 0.0f ? &shadowBox : nullptr,

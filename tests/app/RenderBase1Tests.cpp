@@ -11,16 +11,23 @@
 #include "app/WindowDrawModule.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderEnvironment.h"
 #include "engine/render/RenderWindow.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/UiSpriteSheet.h"
+#include "game/agents/enemies/EnemyHealth.h"
+#include "game/framework/GameEvent.h"
+#include "game/player/PlayerHealth.h"
 
 namespace halvorn {
 namespace {
@@ -159,7 +166,7 @@ TEST_F(RenderBase1, TheGroundAndTheWallsShowInTheirColoursWhereTheyStand) {
     }
     // The south wall's face (#7D8FAE) between the camera and the player: a blue grey, darker than sand.
     const Vector3 wall = Object("Wall South").GetTransform().Position();
-    const Rgb face = PixelOf(image, {player.x + 1.5f, 1.0f, wall.z - 0.31f});
+    const Rgb face = PixelOf(image, {player.x + 1.5f, 0.45f, wall.z - 0.31f});
     EXPECT_GT(face.b, face.r + 20);
     EXPECT_GT(face.b, face.g + 5);
     const Rgb sand = PixelOf(image, player + Vector3{2.5f, 0, 0});
@@ -254,6 +261,183 @@ TEST_F(RenderBase1, APriceLabelShowsItsGlyphsOverItsArea) {
     EXPECT_LT(glyphs, box / 2) << label->Text();
     // Nothing of it outside the area's square.
     EXPECT_EQ(ChangedPixels(shown, hidden, min + Vector2{0, 120}, max + Vector2{0, 120}), 0);
+}
+
+// The picture as a new player sees it: framing, feedback and the world around the base. These tests
+// move the player; each puts the camera back on it first.
+class RenderBase1Look : public RenderBase1 {
+protected:
+    void SetUp() override {
+        RenderBase1::SetUp();
+        if (IsSkipped()) return;
+        auto* follow = Object("Follow Camera").GetComponent<VirtualCamera>();
+        ASSERT_NE(follow, nullptr);
+        follow->Follow = Object("Player").Handle();
+    }
+    // Puts the player at a place and lets the camera settle there.
+    void PlacePlayer(Vector3 at, int settleFrames = 90) {
+        Object("Player").GetTransform().SetPosition(at);
+        Object("Follow Camera").GetComponent<VirtualCamera>()->SnapToTargets();
+        Frames(settleFrames);
+    }
+    void Raise(const char* event) {
+        GameEvent* raised = GetWorld().Assets().Find<GameEvent>(event);
+        ASSERT_NE(raised, nullptr) << event;
+        raised->Raise();
+    }
+    // Pixels of a box that change when an object is hidden.
+    int PixelsOf(GameObject& object, Vector2 min, Vector2 max) {
+        const RgbaImage shown = Draw();
+        object.SetActive(false);
+        const RgbaImage hidden = Draw();
+        object.SetActive(true);
+        return ChangedPixels(shown, hidden, min, max);
+    }
+    static bool OnScreenBox(Vector3 screen) {
+        return screen.z > 0 && screen.x >= 0 && screen.x < WIDTH && screen.y >= 0 && screen.y < HEIGHT;
+    }
+};
+
+TEST_F(RenderBase1Look, FromTheSpawnPointTheWholeCompoundWidthTheGateAndTheDeliveryShow) {
+    const Vector3 spawn = Object("PlayerSpawnPoint").GetTransform().Position();
+    PlacePlayer(spawn);
+    const RgbaImage image = Draw();
+    // Both side walls' tops at the player's depth, and the gate and the delivery square ahead.
+    for (const Vector3 point :
+         {Vector3{-16.0f, 1.1f, spawn.z}, Vector3{16.0f, 1.1f, spawn.z}, Vector3{0.0f, 0.0f, 14.0f},
+          Object("MoneyDelivery").GetTransform().Position()}) {
+        SCOPED_TRACE(std::to_string(point.x) + ", " + std::to_string(point.z));
+        EXPECT_TRUE(OnScreenBox(OnScreen(point)));
+    }
+    for (const char* wall : {"Wall West", "Wall East"}) {
+        SCOPED_TRACE(wall);
+        const Vector3 top = Object(wall).GetTransform().Position() + Vector3{0, 1.1f, spawn.z};
+        const Rgb face = PixelOf(image, top);
+        EXPECT_GT(face.b, face.r + 20) << "the wall's blue grey, not the ground";
+    }
+}
+
+TEST_F(RenderBase1Look, ThePlayerShowsAboveTheWallBetweenItAndTheCamera) {
+    GameObject& look = Object("Player").GetTransform().Find("Look")->GetGameObject();
+    // The pixels of the figure's upper half (chest, arms and head) where it stands.
+    const auto upperHalfAt = [&](Vector3 spot) {
+        PlacePlayer(spot);
+        const Vector3 waist = OnScreen(spot + Vector3{0, 0.95f, 0});
+        const Vector3 head = OnScreen(spot + Vector3{0, 1.9f, 0});
+        return PixelsOf(look, {head.x - 12, waist.y}, {head.x + 12, head.y + 6});
+    };
+    const Vector3 wall = Object("Wall South").GetTransform().Position();
+    const int open = upperHalfAt({4.0f, 0.0f, wall.z + 6.0f});
+    const int behindTheWall = upperHalfAt({4.0f, 0.0f, wall.z + 0.75f});
+    ASSERT_GT(open, 40);
+    // Pressed against the wall nearest the camera, nothing of its upper half is hidden.
+    EXPECT_GT(behindTheWall, open * 4 / 5) << behindTheWall << " of " << open;
+}
+
+TEST_F(RenderBase1Look, OutInTheFieldTheCameraPullsBackAndNoPixelShowsTheSky) {
+    PlacePlayer({0.0f, 0.0f, 40.0f});
+    Raise("events/PlayerLeftBase");
+    Frames(120);
+    const Vector3 player = Object("Player").GetTransform().Position();
+    for (const Vector3 away :
+         {Vector3{0, 0, 20}, Vector3{20, 0, 0}, Vector3{-20, 0, 0}, Vector3{0, 0, -20}}) {
+        SCOPED_TRACE(std::to_string(away.x) + ", " + std::to_string(away.z));
+        EXPECT_TRUE(OnScreenBox(OnScreen(player + away))) << "an enemy 20 m away is in sight";
+    }
+    const RgbaImage image = Draw();
+    const RenderEnvironment defaults;
+    const Rgb sky{static_cast<int>(defaults.SkyColor.r * 255.0f + 0.5f),
+                  static_cast<int>(defaults.SkyColor.g * 255.0f + 0.5f),
+                  static_cast<int>(defaults.SkyColor.b * 255.0f + 0.5f)};
+    int skyPixels = 0;
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            const Rgb p = PixelAt(image, x, y);
+            if (std::abs(p.r - sky.r) + std::abs(p.g - sky.g) + std::abs(p.b - sky.b) <= 6) ++skyPixels;
+        }
+    }
+    EXPECT_EQ(skyPixels, 0);
+    Raise("events/PlayerEnteredBase");
+}
+
+TEST_F(RenderBase1Look, AHurtPlayerOutsideShowsItsHealthBarOverItsHead) {
+    PlacePlayer({0.0f, 0.0f, 30.0f});
+    Raise("events/PlayerLeftBase");
+    auto* health = Object("Player").GetComponent<PlayerHealth>();
+    ASSERT_NE(health, nullptr);
+    const Vector3 player = Object("Player").GetTransform().Position();
+    health->GiveDamage(30.0f, player + Vector3{0, 1, 0}, Vector3::Forward(), 0.0f, DamageType::None);
+    Frames(30);
+    GameObject& bar = Object("Health Bar");
+    ASSERT_TRUE(bar.ActiveInHierarchy());
+    const Vector3 head = OnScreen(Object("Player").GetTransform().Position() + Vector3{0, 2.0f, 0});
+    const int shown = PixelsOf(bar, {head.x - 40, head.y}, {head.x + 40, head.y + 40});
+    EXPECT_GT(shown, 400) << "a bar over the head";
+    EXPECT_EQ(PixelsOf(bar, {head.x - 40, head.y - 60}, {head.x + 40, head.y - 30}), 0) << "not on the body";
+
+    Raise("events/PlayerEnteredBase");
+    health->SetMaxToHealth();
+    Frames(5);
+}
+
+TEST_F(RenderBase1Look, EveryPricedAreaNamesWhatItOpensBesideItsPrice) {
+    GameObject& area = Object("Turret2Area");
+    PlacePlayer(area.GetTransform().Position() + Vector3{0, 0, -4});
+    GameObject& price = PriceOf("Turret2Area");
+    GameObject& opens = price.GetTransform().Find("Opens")->GetGameObject();
+    const Vector3 centre = OnScreen(price.GetTransform().Position());
+    ASSERT_TRUE(OnScreenBox(centre));
+    const int name = PixelsOf(opens, {centre.x - 100, centre.y + 15}, {centre.x + 100, centre.y + 75});
+    EXPECT_GT(name, 1500) << "a plate with the name above the price";
+    EXPECT_EQ(PixelsOf(opens, {centre.x - 100, centre.y - 60}, {centre.x + 100, centre.y - 25}), 0);
+}
+
+TEST_F(RenderBase1Look, AShotShowsAFlashAtTheMuzzleOnItsFrame) {
+    PlacePlayer({0.0f, 0.0f, 30.0f});
+    Raise("events/PlayerLeftBase");
+    const ObjectTemplate* zombie = GetWorld().Assets().Find<ObjectTemplate>("template:enemies/Zombie");
+    ASSERT_NE(zombie, nullptr);
+    const Vector3 player = Object("Player").GetTransform().Position();
+    ASSERT_TRUE(GetWorld().Pool().Spawn(*zombie, player + Vector3{0, 0, 5}, Quaternion::Identity()));
+    GameObject* flash = nullptr;
+    for (int i = 0; i < 240 && flash == nullptr; ++i) {
+        Frames(1);
+        for (ParticleSystem* particles : GetWorld().FindObjectsOfType<ParticleSystem>()) {
+            if (particles->GetGameObject().Name() == "Muzzle Flash" && !particles->Particles().empty())
+                flash = &particles->GetGameObject();
+        }
+    }
+    ASSERT_NE(flash, nullptr) << "the player never fired at a zombie 5 m ahead";
+    const Vector3 muzzle = OnScreen(flash->GetTransform().Position());
+    const RgbaImage image = Draw();
+
+    const Rgb hot = PixelAt(image, static_cast<int>(muzzle.x), static_cast<int>(muzzle.y));
+    EXPECT_GT(hot.r + hot.g, 400) << "a bright yellow flash at the muzzle";
+    EXPECT_GT(PixelsOf(*flash, {muzzle.x - 8, muzzle.y - 8}, {muzzle.x + 8, muzzle.y + 8}), 20);
+    Raise("events/PlayerEnteredBase");
+}
+
+TEST_F(RenderBase1Look, AnEnemyThatIsHitFlashesWhiteAndComesBackInItsColour) {
+    PlacePlayer({0.0f, 0.0f, 30.0f});
+    const ObjectTemplate* zombie = GetWorld().Assets().Find<ObjectTemplate>("template:enemies/Zombie");
+    ASSERT_NE(zombie, nullptr);
+    const Vector3 at{6.0f, 0.0f, 30.0f};
+    Ref<GameObject> enemy = GetWorld().Pool().Spawn(*zombie, at, Quaternion::Identity());
+    ASSERT_TRUE(enemy);
+    Frames(2);
+    auto* health = enemy->GetComponent<EnemyHealth>();
+    ASSERT_NE(health, nullptr);
+    const Vector3 body = enemy->GetTransform().Position() + Vector3{0, 0.6f, 0};
+    const Rgb before = PixelOf(Draw(), body);
+    EXPECT_GT(before.g, before.r + 20) << "a green zombie";
+    health->GiveDamage(1.0f, body, Vector3::Forward(), 0.0f, DamageType::None);
+    Frames(1);
+    const Rgb hit = PixelOf(Draw(), body);
+    EXPECT_GT(hit.r + hit.g + hit.b, before.r + before.g + before.b + 150) << "the hit flashes it bright";
+    Frames(30);
+    const Rgb after = PixelOf(Draw(), body);
+    EXPECT_GT(after.g, after.r + 20) << "and it is green again";
+    GetWorld().Pool().Return(*enemy);
 }
 
 }  // namespace

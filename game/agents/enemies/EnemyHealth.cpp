@@ -13,6 +13,7 @@
 #include "game/agents/enemies/IEnemyLure.h"
 #include "game/agents/enemies/animators/EnemyAnimatorCore.h"
 #include "game/framework/TransformRef.h"
+#include "game/presentation/effects/MaterialFX.h"
 
 namespace halvorn {
 
@@ -20,6 +21,8 @@ namespace {
 
 constexpr const char* BASE_COLOR = "_BaseColor";
 constexpr float MIN_PUSH_DISTANCE = 0.00001f;
+constexpr Color HIT_FLASH_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr float HIT_FLASH_SECONDS = 0.12f;
 
 }  // namespace
 
@@ -30,6 +33,7 @@ void EnemyHealth::Reflect(TypeBuilder<EnemyHealth>& builder) {
         .Field("DamageParticle", &EnemyHealth::DamageParticle)
         .Field("Renderers", &EnemyHealth::Renderers)
         .Field("DeadColor", &EnemyHealth::DeadColor)
+        .Field("HitFlash", &EnemyHealth::HitFlash)
         .Field("PlayerTransform", &EnemyHealth::PlayerTransform)
         .Field("Animator", &EnemyHealth::Animator)
         .Field("ForceOnDeath", &EnemyHealth::ForceOnDeath)
@@ -58,6 +62,8 @@ void EnemyHealth::SetLandMine(IEnemyLure* landmine) {
 
 void EnemyHealth::OnTakeDamage(Vector3 hitPoint) {
     if (EnemyAnimatorCore* animator = Animator.Get()) animator->TriggerTakeHit();
+    if (MaterialFX* flash = HitFlash.Get(); flash != nullptr && IsAlive())
+        flash->FlickMaterial(HIT_FLASH_COLOR, 1, HIT_FLASH_SECONDS);
     if (DamageParticle == nullptr) return;
     Transform* parent = nullptr;
     if (EnemyAIController* controller = Controller.Get()) parent = &controller->GetTransform();
@@ -71,6 +77,8 @@ void EnemyHealth::EnterDeath() {
 
 void EnemyHealth::OnDied(float force, Vector3) {
     EnterDeath();
+    // The grey of the dead must not be undone by a flash ending later.
+    if (MaterialFX* flash = HitFlash.Get()) flash->StopFlicker();
     PaintBody(true);
     if (EnemyAnimatorCore* animator = Animator.Get()) animator->TriggerDeath();
     if (ForceOnDeath) StartDeathMovement(force);

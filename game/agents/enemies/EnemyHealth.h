@@ -15,6 +15,7 @@ class EnemyAIController;
 class EnemyAnimatorCore;
 class IEnemyLure;
 class IntRef;
+class MaterialFX;
 class MeshRenderer;
 class ObjectTemplate;
 class Rigidbody;
@@ -38,6 +39,8 @@ public:
     // The body's parts, greyed while dead.
     std::vector<Ref<MeshRenderer>> Renderers;
     Color DeadColor{0.35f, 0.35f, 0.35f, 1.0f};
+    // Flashes the body at each hit it lives through.
+    Ref<MaterialFX> HitFlash;
     TransformRef* PlayerTransform = nullptr;
     Ref<EnemyAnimatorCore> Animator;
     bool ForceOnDeath = true;

@@ -154,6 +154,39 @@ TEST_F(CameraTest, WorldAndScreenPointsConvertBothWays) {
     EXPECT_TRUE(std::isfinite(camera.WorldToScreenPoint(camera.GetTransform().Position()).x));
 }
 
+// The angle across the screen, in degrees, as the camera's rays see it.
+float HorizontalDegrees(const Camera& camera, float width, float height) {
+    const Ray left = camera.ScreenPointToRay({0, height / 2});
+    const Ray right = camera.ScreenPointToRay({width, height / 2});
+    return Vector3::Angle(left.Direction, right.Direction);
+}
+
+TEST_F(CameraTest, ANarrowScreenStillShowsTheHorizontalAngleAndAWideOneShowsMore) {
+    camera.FieldOfView = 50.0f;
+    camera.MinHorizontalFieldOfView = 29.4f;  // what 50 degrees give on a 9:16 screen
+    struct Case {
+        int Width, Height;
+        float Horizontal;  // at least
+        float Vertical;    // exactly
+    };
+    const float tallVertical =
+        2.0f * std::atan(std::tan(14.7f * Mathf::DEG2RAD) * 19.5f / 9.0f) * Mathf::RAD2DEG;
+    for (const Case& c : {Case{540, 960, 29.4f, 50.0f}, Case{540, 1170, 29.4f, tallVertical},
+                          Case{1080, 1080, 50.0f, 50.0f}, Case{1920, 1080, 79.0f, 50.0f}}) {
+        SCOPED_TRACE(std::to_string(c.Width) + " x " + std::to_string(c.Height));
+        world.GetInput().SetScreenSize(c.Width, c.Height);
+        const float width = static_cast<float>(c.Width);
+        const float height = static_cast<float>(c.Height);
+        EXPECT_NEAR(camera.VerticalFieldOfViewFor(width / height), c.Vertical, 0.05f);
+        const Ray bottom = camera.ScreenPointToRay({width / 2, 0});
+        const Ray top = camera.ScreenPointToRay({width / 2, height});
+        EXPECT_NEAR(Vector3::Angle(bottom.Direction, top.Direction), c.Vertical, 0.05f);
+        EXPECT_GE(HorizontalDegrees(camera, width, height), c.Horizontal - 0.05f);
+    }
+    camera.MinHorizontalFieldOfView = 0.0f;
+    EXPECT_NEAR(camera.VerticalFieldOfViewFor(0.25f), 50.0f, 1e-4f) << "no minimum, no change";
+}
+
 TEST_F(CameraTest, AFollowingShakingRigCostsNoAllocationPerFrame) {
     NoiseProfile& shake = *world.Assets().Create<NoiseProfile>("camera/Shake");
     shake.Position[0] = {0.3f, 2.0f};

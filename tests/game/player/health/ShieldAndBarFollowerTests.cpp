@@ -5,6 +5,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/framework/TransformRef.h"
 #include "game/player/PlayerHealthBarFollower.h"
 #include "game/player/PlayerShield.h"
@@ -85,6 +87,30 @@ TEST(PlayerHealthBarFollower, HoldsTheBarOverTheHeadOfThePlayerWhereverItGoes) {
     world.Tick(0.02f);
     EXPECT_GT(bar.GetTransform().LocalPosition().x, ahead.x) << "the bar moves right with the player";
     EXPECT_FLOAT_EQ(bar.GetTransform().LocalPosition().y, ahead.y);
+}
+
+TEST(PlayerHealthBarFollower, ABarOnAScreenCanvasIsPlacedInTheCanvassUnits) {
+    World world;
+    GameObject& eye = world.CreateObject("UiCamera");
+    eye.GetTransform().SetPosition({0, 2, -10});
+    Camera& camera = eye.AddComponent<Camera>();
+    GameObject& player = world.CreateObject("Player");
+    auto& playerRef = *world.Assets().Create<TransformRef>("player/Body");
+    playerRef.SetValue(&player.GetTransform());
+    GameObject& canvasObject = world.CreateObject("Health Bar Canvas");
+    Canvas& canvas = canvasObject.AddComponent<Canvas>();
+    canvas.SetScaleFactor(0.5f);
+    GameObject& bar = world.CreateObject("HealthBar", &canvasObject.GetTransform());
+    auto& rect = bar.AddComponent<RectTransform>();
+    auto& follower = canvasObject.AddComponent<PlayerHealthBarFollower>();
+    follower.Player = &playerRef;
+    follower.UiCamera = camera.Handle<Camera>();
+    follower.HealthBar = Ref<Transform>(&bar.GetTransform(), bar.GetHandleId());
+
+    world.Tick(0.02f);
+    // The screen's middle, at half a pixel per canvas unit: twice the pixels.
+    EXPECT_NEAR(rect.AnchoredPosition.x, static_cast<float>(world.GetInput().ScreenWidth()), 1e-2f);
+    EXPECT_NEAR(rect.AnchoredPosition.y, static_cast<float>(world.GetInput().ScreenHeight()), 1e-2f);
 }
 
 }  // namespace

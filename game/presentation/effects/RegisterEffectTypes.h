@@ -1,0 +1,9 @@
+#pragma once
+
+namespace halvorn {
+
+class TypeRegistry;
+
+void RegisterEffectTypes(TypeRegistry& registry);
+
+}  // namespace halvorn
