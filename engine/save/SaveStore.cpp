@@ -348,9 +348,11 @@ SaveStore::Outcome SaveStore::CheckFile(bool& fresh, std::string& reason) {
         return code;
     };
 
-    // A whole-file check, so that a torn or truncated file is caught now and not at some later read.
+    // A whole-file check, so that a torn or truncated file is caught now and not at some later read. The
+    // full check, not the quick one: rows out of key order pass the quick one, and a write to such a key
+    // would then add a second row while reads keep finding the first.
     sqlite3_stmt* check = nullptr;
-    int code = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &check, nullptr);
+    int code = sqlite3_prepare_v2(_db, "PRAGMA integrity_check(1)", -1, &check, nullptr);
     if (code != SQLITE_OK) {
         sqlite3_finalize(check);
         return failed(code);

@@ -94,6 +94,22 @@ TEST(SaveRecoveryTest, AFileThatIsNotASaveStoreIsMovedAsideAndAFreshOneStarts) {
              io << std::string(300, '\x5a');
          },
          ""},
+        {"save store whose rows are out of key order",
+         [](const fs::path& f) {
+             // Rows written in another order than the one the file declares, as a damaged page can
+             // leave them: only the full check finds it.
+             MakeStore(f, 0);
+             const std::string table = "CREATE TABLE save (key TEXT PRIMARY KEY NOT NULL";
+             const std::string rest = ", type INTEGER NOT NULL, value) WITHOUT ROWID";
+             auto declare = [&](const std::string& sql) {
+                 ExecuteRaw(f, "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql='" + sql +
+                                   "' WHERE name='save';");
+             };
+             declare(table + " COLLATE NOCASE" + rest);
+             ExecuteRaw(f, "INSERT INTO save VALUES ('a', 1, 1), ('B', 1, 2), ('c', 1, 3);");
+             declare(table + rest);
+         },
+         "not in PRIMARY KEY order"},
         {"database of another program",
          [](const fs::path& f) { ExecuteRaw(f, "CREATE TABLE scores (name TEXT, points INTEGER);"); },
          "another program"},
