@@ -18,17 +18,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One folder for the whole run, emptied before every input; in memory where the machine has a tmpfs.
-const fs::path& Folder() {
-    static const fs::path folder = [] {
+// One folder for the whole run, emptied before every input and removed at exit; in memory where the
+// machine has a tmpfs.
+class FuzzFolder {
+public:
+    FuzzFolder() {
         std::error_code error;
         const fs::path base =
             fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
         std::string pattern = (base / "halvorn-save-fuzz-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        return fs::path(pattern);
-    }();
-    return folder;
+        _path = pattern;
+    }
+    ~FuzzFolder() {
+        std::error_code error;
+        fs::remove_all(_path, error);
+    }
+    FuzzFolder(const FuzzFolder&) = delete;
+    FuzzFolder& operator=(const FuzzFolder&) = delete;
+
+    const fs::path& Path() const { return _path; }
+
+private:
+    fs::path _path;
+};
+
+const fs::path& Folder() {
+    static const FuzzFolder folder;
+    return folder.Path();
 }
 
 void Empty(const fs::path& folder) {
