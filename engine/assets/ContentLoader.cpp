@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <unordered_map>
 
-#include "engine/content/ContentSource.h"
 #include "engine/assets/ContentTemplate.h"
+#include "engine/content/ContentSource.h"
 #include "engine/content/ProjectSettings.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/reflect/ContentContext.h"
@@ -684,11 +684,10 @@ StagedScene::~StagedScene() {
 std::vector<GameObject*> StagedScene::Activate() {
     std::vector<GameObject*> roots;
     if (_world == nullptr) return roots;
+    // The holder's children are the scene's roots, in order.
+    if (GameObject* holder = _holder.Get()) holder->GetTransform().DetachChildren();
     for (const Ref<GameObject>& root : _roots) {
-        if (GameObject* object = root.Get()) {
-            object->GetTransform().SetParent(nullptr, false);
-            roots.push_back(object);
-        }
+        if (GameObject* object = root.Get()) roots.push_back(object);
     }
     _roots.clear();
     Discard();

@@ -7,6 +7,7 @@
 #include "engine/assets/ContentLoader.h"
 #include "engine/content/ContentSource.h"
 #include "engine/content/ProjectSettings.h"
+#include "engine/core/Format.h"
 #include "engine/scene/World.h"
 
 namespace halvorn {
@@ -48,8 +49,8 @@ int RunContentValidator(const std::filesystem::path& directory, const TypeRegist
     if (report.Empty()) {
         out << "content in " << directory.string() << ": no problems\n";
     } else {
-        out << "content in " << directory.string() << ": " << report.Count()
-            << (report.Count() == 1 ? " problem\n" : " problems\n");
+        out << "content in " << directory.string() << ": "
+            << FormatCount(static_cast<int64_t>(report.Count()), "problem", "problems") << '\n';
     }
     return static_cast<int>(report.Count());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ContentLoader.h"
 #include "engine/content/ProjectSettings.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 
@@ -88,7 +89,8 @@ void SceneManager::Activate(SceneLoadOperation& operation) {
     operation._document.reset();
     if (!report.Empty()) {
         Log::Error("Scene " + std::to_string(operation._buildIndex) + " (" + file + ") was not loaded: " +
-                       std::to_string(report.Count()) + " problems; the current scene stays",
+                       FormatCount(static_cast<int64_t>(report.Count()), "problem", "problems") +
+                       "; the current scene stays",
                    "SceneManager");
         report.WriteToLog();
         return Fail(operation);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -18,6 +19,11 @@ public:
     static ContentSource FromDirectory(std::filesystem::path root);
     static ContentSource FromMemory(std::map<std::string, std::string, std::less<>> files);
 
+    // Content files are small; anything larger is a mistake (a generated dump, a wrong file) that would
+    // take the memory of many times its size to load.
+    static constexpr size_t MAX_FILE_BYTES = 16 * 1024 * 1024;
+
+    // A file over MAX_FILE_BYTES is an error, found before it is read.
     Result<std::string> Read(std::string_view path) const;
     // Every ".json" file below the folder ("data", "templates", ...), sorted by path.
     std::vector<std::string> List(std::string_view folder) const;

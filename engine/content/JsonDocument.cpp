@@ -8,7 +8,16 @@
 #include <new>
 #include <vector>
 
+#include "engine/core/LogText.h"
+
 namespace halvorn {
+
+namespace {
+
+// What some editors put before a UTF-8 text; JSON allows no byte before the value.
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+}  // namespace
 
 const JsonValue* JsonValue::Find(std::string_view key) const {
     if (!IsObject()) return nullptr;
@@ -96,6 +105,13 @@ private:
         (void)Fail(std::move(message));  // the text stays in _error; this caller only stops
         return false;
     }
+    bool Unexpected(char c) {
+        if (_at == _document._text.data() && _document._text.starts_with(BYTE_ORDER_MARK))
+            return Failed(
+                "the file starts with a byte-order mark (bytes EF BB BF), which JSON does not allow; "
+                "save it as UTF-8 without one");
+        return Failed("unexpected character '" + LogText(std::string_view(&c, 1)) + "'");
+    }
 
     JsonValue* Allocate(size_t count) {
         void* memory = _document._arena.allocate(sizeof(JsonValue) * count, alignof(JsonValue));
@@ -153,7 +169,7 @@ private:
 
     bool Literal(std::string_view word) {
         if (static_cast<size_t>(_end - _at) < word.size() || std::memcmp(_at, word.data(), word.size()) != 0)
-            return Failed("unexpected character '" + std::string(1, *_at) + "'");
+            return Unexpected(*_at);
         _at += word.size();
         return true;
     }
@@ -164,7 +180,7 @@ private:
         if (p != _end && *p == '-') ++p;
         const char* digits = p;
         while (p != _end && *p >= '0' && *p <= '9') ++p;
-        if (p == digits) return Failed("unexpected character '" + std::string(1, *start) + "'");
+        if (p == digits) return Unexpected(*start);
         if (*digits == '0' && p - digits > 1) return Failed("a number may not start with 0");
         bool integral = true;
         if (p != _end && *p == '.') {

@@ -198,4 +198,11 @@ std::string FormatInt(int64_t value) {
     return std::string(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
 }
 
+std::string FormatCount(int64_t count, std::string_view one, std::string_view many) {
+    std::string text = FormatInt(count);
+    text += ' ';
+    text += count == 1 ? one : many;
+    return text;
+}
+
 }  // namespace halvorn

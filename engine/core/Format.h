@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace halvorn {
 
@@ -25,5 +26,8 @@ std::string FormatGeneral(double value);
 std::string FormatGeneral(float value);
 
 std::string FormatInt(int64_t value);
+
+// A count with its noun, singular for one: "1 problem", "3 problems", "0 problems".
+std::string FormatCount(int64_t count, std::string_view one, std::string_view many);
 
 }  // namespace halvorn

@@ -31,6 +31,10 @@ bool IsCorruption(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+bool IsDiskFull(int code) {
+    return (code & 0xff) == SQLITE_FULL;
+}
+
 std::string FormatUtc(std::chrono::system_clock::time_point when) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
     std::tm utc{};
@@ -344,9 +348,11 @@ SaveStore::Outcome SaveStore::CheckFile(bool& fresh, std::string& reason) {
         return code;
     };
 
-    // A whole-file check, so that a torn or truncated file is caught now and not at some later read.
+    // A whole-file check, so that a torn or truncated file is caught now and not at some later read. The
+    // full check, not the quick one: rows out of key order pass the quick one, and a write to such a key
+    // would then add a second row while reads keep finding the first.
     sqlite3_stmt* check = nullptr;
-    int code = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &check, nullptr);
+    int code = sqlite3_prepare_v2(_db, "PRAGMA integrity_check(1)", -1, &check, nullptr);
     if (code != SQLITE_OK) {
         sqlite3_finalize(check);
         return failed(code);
@@ -540,7 +546,21 @@ SaveStore::~SaveStore() {
         }
         _inTransaction = false;
     }
+    SaveAtClose();
     Disconnect();
+}
+
+void SaveStore::SaveAtClose() {
+    if (_suspension != Suspension::WriteFailed || _db == nullptr) {
+        return;
+    }
+    const Status written = WriteDirty();
+    if (written) {
+        Log::Info("saving at close: save store " + _path.string() + " holds this run's progress");
+    } else {
+        Log::Error("saving at close failed: save store " + _path.string() + " (" + written.error() +
+                   ") misses what this run wrote since saving was suspended");
+    }
 }
 
 // ---- writing ----------------------------------------------------------------------------------------
@@ -548,7 +568,7 @@ SaveStore::~SaveStore() {
 void SaveStore::WriteRow(SaveTable& table, std::string_view key, const Value* value) {
     if (_suspension != Suspension::None) {
         table.MarkDirty(key);
-        RetryIfDue();
+        RetryAtCommit();
         return;
     }
     if (!EnsureTransaction()) {
@@ -562,8 +582,8 @@ void SaveStore::WriteRow(SaveTable& table, std::string_view key, const Value* va
         sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     }
     if (Run(statement) != SQLITE_DONE) {
-        Fail("writing a key");
         table.MarkDirty(key);
+        Fail("writing a key");
         return;
     }
     if (_inTransaction) {
@@ -578,7 +598,7 @@ void SaveStore::WriteDeleteAll(SaveTable& table) {
     };
     if (_suspension != Suspension::None) {
         markAll(table);
-        RetryIfDue();
+        RetryAtCommit();
         return;
     }
     if (!EnsureTransaction()) {
@@ -586,8 +606,8 @@ void SaveStore::WriteDeleteAll(SaveTable& table) {
         return;
     }
     if (Run(table._deleteAll) != SQLITE_DONE) {
-        Fail("deleting every key");
         markAll(table);
+        Fail("deleting every key");
         return;
     }
     if (_inTransaction) {
@@ -611,6 +631,7 @@ bool SaveStore::EnsureTransaction() {
 
 void SaveStore::Fail(std::string_view action) {
     const std::string reason = Describe();
+    const int code = sqlite3_extended_errcode(_db);
     if (_inTransaction) {
         if (sqlite3_get_autocommit(_db) == 0) {
             Run(_rollback);
@@ -627,20 +648,23 @@ void SaveStore::Fail(std::string_view action) {
             table->_pendingAll = false;
         }
     }
+    // What failed is now marked to be written. Inside a group the rest of the group's writes must land
+    // with it, so there the retry waits for the group's end.
+    if (_groupDepth == 0 && RewriteIntoFreedRoom(code)) {
+        return;
+    }
     Suspend(Suspension::WriteFailed, "failed " + std::string(action) + " (" + reason + ")");
 }
 
 void SaveStore::Suspend(Suspension suspension, std::string_view why) {
     _suspension = suspension;
-    _lastFailure = std::chrono::steady_clock::now();
     const std::string where = _path.empty() ? std::string("in memory") : _path.string();
     Log::Warning("saving is suspended: save store " + where + " " + std::string(why) +
                  "; this run's progress is kept in memory only");
 }
 
-void SaveStore::RetryIfDue() {
-    if (_suspension != Suspension::WriteFailed || _groupDepth > 0 ||
-        std::chrono::steady_clock::now() - _lastFailure < _options.RetryInterval) {
+void SaveStore::RetryAtCommit() {
+    if (_suspension != Suspension::WriteFailed || _groupDepth > 0) {
         return;
     }
     (void)TryResumeSaving();  // a failure keeps saving suspended, as logged when it began; retried later
@@ -656,18 +680,45 @@ Status SaveStore::TryResumeSaving() {
     if (_suspension != Suspension::WriteFailed || _db == nullptr) {
         return Status::Error("the save store was opened without write access");
     }
-    Status flushed = FlushDirty();
-    if (!flushed) {
-        _lastFailure = std::chrono::steady_clock::now();
-        return flushed;
+    Status written = WriteDirty();
+    if (!written) {
+        return written;
     }
     _suspension = Suspension::None;
+    // Folded in while there is room, the journal leaves the file grown to hold its pages: at the next
+    // shortage, folding it in again needs no room and frees what it takes. Left to grow, it could fill
+    // the disk with pages that cannot be folded in for want of room.
+    (void)FreeJournal();
     Log::Info("saving resumed: save store " + _path.string() + " holds this run's progress again");
     return Status::Ok();
 }
 
-Status SaveStore::FlushDirty() {
+Status SaveStore::WriteDirty() {
+    int code = SQLITE_OK;
+    Status written = FlushDirty(code);
+    if (!written && RewriteIntoFreedRoom(code)) {
+        return Status::Ok();
+    }
+    return written;
+}
+
+bool SaveStore::RewriteIntoFreedRoom(int failure) {
+    int code = SQLITE_OK;
+    return IsDiskFull(failure) && FreeJournal() && FlushDirty(code);
+}
+
+bool SaveStore::FreeJournal() {
+    std::error_code error;
+    const std::uintmax_t journalBytes = std::filesystem::file_size(WithSuffix(_path, "-wal"), error);
+    if (error || journalBytes == 0) {
+        return false;  // nothing to free: an in-memory store, or the journal is already empty
+    }
+    return sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
+}
+
+Status SaveStore::FlushDirty(int& code) {
     auto failed = [&]() {
+        code = sqlite3_extended_errcode(_db);
         Status status = Status::Error(Describe());
         if (sqlite3_get_autocommit(_db) == 0) {
             Run(_rollback);
@@ -717,7 +768,7 @@ void SaveStore::EndGroup() {
         return;
     }
     if (!_inTransaction) {
-        RetryIfDue();
+        RetryAtCommit();
         return;
     }
     if (Run(_commit) != SQLITE_DONE) {

@@ -32,9 +32,6 @@ struct SaveStoreOptions {
     std::string Vfs;
     // Names a moved-aside file; the system clock when empty.
     std::function<std::chrono::system_clock::time_point()> Clock;
-    // After a failed write, how long to wait before trying the disk again (at the next write outside a
-    // write group). A full disk on a phone is often freed a few minutes later.
-    std::chrono::steady_clock::duration RetryInterval = std::chrono::seconds(30);
 };
 
 // Where the player's progress lives: a key-value store in one SQLite file, a row per key. The game reads
@@ -47,9 +44,12 @@ struct SaveStoreOptions {
 // - A file that is not a readable save store is moved aside to "<file>.corrupt-<UTC time>", with its
 //   journal files, and a fresh store starts; one log line names both paths.
 // - A store that cannot be written (read-only, disk full) keeps the game running: writes stay in memory,
-//   so reads in this run agree with what the game wrote, and one warning goes to the log. The disk is
-//   tried again later (see SaveStoreOptions::RetryInterval); when it works, everything written meanwhile
-//   lands in one transaction.
+//   so reads in this run agree with what the game wrote, and one warning goes to the log. After a failed
+//   write the disk is tried again at every commit (the end of an outermost write group, such as a frame's,
+//   or a write outside any group): one attempt that writes everything written meanwhile in one
+//   transaction. Closing the store makes a last attempt and logs its outcome in one line.
+// - A write that fails for lack of room first folds the journal into the file and truncates it, then is
+//   tried once more: on a small disk the journal itself is often what filled it.
 //
 // Main thread only. The file stays locked while its store is open, so a second copy of the game finds it
 // in use and runs without saving (with a warning) instead of overwriting this copy's progress.
@@ -133,8 +133,8 @@ public:
 
     // True while writes only reach memory (the file is read-only, full, broken or unreachable).
     bool IsSavingSuspended() const { return _suspension != Suspension::None; }
-    // Tries the disk now instead of waiting for the retry interval; writes what memory holds beyond the
-    // file in one transaction. Fails inside a write group and for a store that was opened read-only.
+    // Tries the disk now instead of at the next commit; writes what memory holds beyond the file in one
+    // transaction. Fails inside a write group and for a store that was opened read-only.
     Status TryResumeSaving();
 
     // The file, or empty for an in-memory store.
@@ -174,8 +174,13 @@ private:
     void EndGroup();
     void Fail(std::string_view action);
     void Suspend(Suspension suspension, std::string_view why);
-    void RetryIfDue();
-    Status FlushDirty();
+    void RetryAtCommit();
+    Status WriteDirty();
+    Status FlushDirty(int& code);
+    // After a write failed for lack of room: frees the journal's room and writes what memory holds again.
+    bool RewriteIntoFreedRoom(int failure);
+    bool FreeJournal();
+    void SaveAtClose();
 
     SaveStoreOptions _options;
     std::filesystem::path _path;
@@ -191,7 +196,6 @@ private:
     bool _inTransaction = false;
     Suspension _suspension = Suspension::None;
     int _failure = 0;  // the SQLite result code of the last failed step of opening
-    std::chrono::steady_clock::time_point _lastFailure;
     std::vector<std::filesystem::path> _removeAtClose;  // journal files a read-only connection created
 };
 

@@ -224,4 +224,16 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     _owner->GetWorld().OnParentChanged(*_owner, oldParent);
 }
 
+void Transform::DetachChildren() {
+    // All leave the list before the first is told: a hook of one (its activation) may move another.
+    std::vector<Transform*> children = std::move(_children);
+    _children.clear();
+    for (Transform* child : children) child->_parent = nullptr;
+    for (Transform* child : children) {
+        if (child->_parent != nullptr) continue;  // already placed elsewhere by such a hook
+        child->MarkWorldDirty();
+        child->_owner->GetWorld().OnParentChanged(*child->_owner, this);
+    }
+}
+
 }  // namespace halvorn

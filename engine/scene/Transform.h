@@ -61,6 +61,9 @@ public:
     Transform* Root();
     // Keeps the world pose by default, as items joining a stack do; the child goes last.
     void SetParent(Transform* parent, bool keepWorldPose = true);
+    // Makes every child a root, in order, as SetParent(nullptr, false) on each would; in time linear in
+    // their number, where one call per child would shift the list each time (a loaded scene's roots).
+    void DetachChildren();
     size_t ChildCount() const { return _children.size(); }
     Transform* Child(size_t index) const { return index < _children.size() ? _children[index] : nullptr; }
     const std::vector<Transform*>& Children() const { return _children; }

@@ -7,10 +7,14 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogText.h"
 
 namespace halvorn {
 
 namespace {
+
+// Enough for the library's message and the piece of the answer it quotes.
+constexpr size_t MAX_ERROR_BYTES = 200;
 
 RemoteConfig& CurrentConfig() {
     static RemoteConfig current;
@@ -82,7 +86,9 @@ Result<RemoteConfig> RemoteConfig::FromJson(std::string_view text, std::string o
     try {
         document = nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& error) {
-        return Result<RemoteConfig>::Error("not valid JSON: " + WithoutLibraryId(error.what()));
+        // The library quotes the bytes it stopped at, and they are the server's or a kept file's.
+        return Result<RemoteConfig>::Error("not valid JSON: " +
+                                           LogText(WithoutLibraryId(error.what()), MAX_ERROR_BYTES));
     }
     if (!document.is_object()) {
         return Result<RemoteConfig>::Error("the top level is " + std::string(TopLevelKind(document)) +

@@ -15,8 +15,8 @@ constexpr std::string_view DEFAULTS = "; playing with the built-in defaults";
 
 void ReportLoaded(const RemoteConfig& config) {
     const size_t keys = config.Size();
-    Log::Info("Remote configuration: " + FormatInt(static_cast<int64_t>(keys)) +
-              (keys == 1 ? " key" : " keys") + " from " + config.Origin());
+    Log::Info("Remote configuration: " + FormatCount(static_cast<int64_t>(keys), "key", "keys") + " from " +
+              config.Origin());
 }
 
 Result<RemoteConfig> ReadJsonFile(const std::filesystem::path& file, const std::string& origin,

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <string>
 
-#include "engine/content/ContentSource.h"
 #include "engine/assets/ContentValidator.h"
+#include "engine/content/ContentSource.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/RegisterGameTypes.h"
+#include "tests/engine/save/TempDirectory.h"
 
 namespace halvorn {
 namespace {
@@ -71,6 +74,43 @@ TEST_F(Validator, ReportsBadInheritanceWithFileObjectAndField) {
     EXPECT_TRUE(report.Contains("templates/e/Typo.json:2: E/Arm: layer: expected a layer 0..31"))
         << report.ToString();
     EXPECT_EQ(report.Count(), 4u) << report.ToString();
+}
+
+// A file over the limit is named with the limit, in the library, a scene and the project file alike; the
+// files are sparse, so that reading one whole would cost time and memory the check must not spend.
+TEST_F(Validator, AContentFileOverTheSizeLimitIsOneProblemNamingItAndTheLimit) {
+    struct Case {
+        std::string Huge;
+        size_t Problems;
+    };
+    const Case cases[] = {
+        {"data/values/Huge.json", 1},
+        {"scenes/Huge.json", 1},
+        // Without the project file the scene index is not known, and is then read as a scene.
+        {"project.json", 2},
+    };
+    for (const auto& [huge, problems] : cases) {
+        SCOPED_TRACE(huge);
+        TempDirectory folder;
+        auto write = [&](const std::string& file, const std::string& text) {
+            std::filesystem::create_directories((folder / file).parent_path());
+            std::ofstream(folder / file, std::ios::binary) << text;
+        };
+        write("project.json", R"({"scenes": "scenes/index.json"})");
+        write("scenes/index.json", R"({"scenes": [{"index": 0, "file": "scenes/Huge.json"}]})");
+        write("scenes/Huge.json", R"({"objects": []})");
+        write("data/values/Level.json", R"({"type": "IntRef"})");
+        write(huge, "");
+        std::filesystem::resize_file(folder / huge, 100 * 1024 * 1024);
+
+        ContentReport report = ValidateContent(ContentSource::FromDirectory(folder.Path()), registry);
+        ASSERT_EQ(report.Count(), problems) << report.ToString();
+        EXPECT_TRUE(report.Contains("the file " + huge + " is 104857600 bytes, over the limit of 16 MB"))
+            << report.ToString();
+    }
+    const std::string atTheLimit(ContentSource::MAX_FILE_BYTES, ' ');
+    EXPECT_TRUE(ContentSource::FromMemory({{"data/A.json", atTheLimit}}).Read("data/A.json").ok());
+    EXPECT_FALSE(ContentSource::FromMemory({{"data/A.json", atTheLimit + " "}}).Read("data/A.json").ok());
 }
 
 }  // namespace

@@ -126,6 +126,13 @@ TEST(FormatTest, IntegersHaveNoGrouping) {
     EXPECT_EQ(FormatInt(std::numeric_limits<int64_t>::min()), "-9223372036854775808");
 }
 
+TEST(FormatTest, ACountOfOneTakesTheSingular) {
+    EXPECT_EQ(FormatCount(1, "problem", "problems"), "1 problem");
+    EXPECT_EQ(FormatCount(0, "problem", "problems"), "0 problems");
+    EXPECT_EQ(FormatCount(2, "key", "keys"), "2 keys");
+    EXPECT_EQ(FormatCount(-1, "key", "keys"), "-1 keys");
+}
+
 std::string SampleTexts() {
     return FormatFixed(1234.5, 1) + "|" + FormatOptionalDecimals(1.25, 2) + "|" + FormatGeneral(87.5) + "|" +
            FormatGeneral(0.1f) + "|" + FormatInt(1234567);

@@ -94,6 +94,22 @@ TEST(SaveRecoveryTest, AFileThatIsNotASaveStoreIsMovedAsideAndAFreshOneStarts) {
              io << std::string(300, '\x5a');
          },
          ""},
+        {"save store whose rows are out of key order",
+         [](const fs::path& f) {
+             // Rows written in another order than the one the file declares, as a damaged page can
+             // leave them: only the full check finds it.
+             MakeStore(f, 0);
+             const std::string table = "CREATE TABLE save (key TEXT PRIMARY KEY NOT NULL";
+             const std::string rest = ", type INTEGER NOT NULL, value) WITHOUT ROWID";
+             auto declare = [&](const std::string& sql) {
+                 ExecuteRaw(f, "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql='" + sql +
+                                   "' WHERE name='save';");
+             };
+             declare(table + " COLLATE NOCASE" + rest);
+             ExecuteRaw(f, "INSERT INTO save VALUES ('a', 1, 1), ('B', 1, 2), ('c', 1, 3);");
+             declare(table + rest);
+         },
+         "not in PRIMARY KEY order"},
         {"database of another program",
          [](const fs::path& f) { ExecuteRaw(f, "CREATE TABLE scores (name TEXT, points INTEGER);"); },
          "another program"},
@@ -243,10 +259,9 @@ TEST(SaveRecoveryTest, RowsTheGameCannotReadGiveTheDefaultAndStayInTheFile) {
 
 // ---- a store that cannot be written -------------------------------------------------------------------
 
-SaveStoreOptions ThroughFaultVfs(std::chrono::seconds retry = std::chrono::hours(1)) {
+SaveStoreOptions ThroughFaultVfs() {
     SaveStoreOptions options;
     options.Vfs = FaultVfs::NAME;
-    options.RetryInterval = retry;
     return options;
 }
 
@@ -336,8 +351,7 @@ TEST(SaveUnwritableTest, AFailedGroupLeavesTheFileAsBeforeAndIsWrittenWholeOnRet
         SCOPED_TRACE(diskComesBack ? "the disk comes back" : "the disk stays full");
         TempDirectory directory;
         const fs::path file = directory / "save.db";
-        // Retry at the first write after a failure.
-        auto store = SaveStore::Open(file, ThroughFaultVfs(std::chrono::seconds(0)));
+        auto store = SaveStore::Open(file, ThroughFaultVfs());
         store->SetInt("Current_Base_Level", 4);
         store->SetBool("BossKey", true);
         {
@@ -360,6 +374,57 @@ TEST(SaveUnwritableTest, AFailedGroupLeavesTheFileAsBeforeAndIsWrittenWholeOnRet
         EXPECT_EQ(store->HasKey("BossKey"), !diskComesBack);
         EXPECT_EQ(store->HasKey("IS_PLAYER_IN_DUNGEON"), diskComesBack);
         EXPECT_EQ(store->HasKey("TutorialStep"), diskComesBack);
+    }
+}
+
+TEST(SaveUnwritableTest, EveryCommitTriesTheDiskAgainAndClosingMakesALastAttempt) {
+    struct Case {
+        const char* Name;
+        bool BackBeforeNextFrame;
+        bool BackBeforeClose;
+        const char* CloseLine;  // empty: no line about closing
+        int SavedMoney;
+    };
+    const Case cases[] = {
+        {"the disk is back at the next frame", true, true, "", 30},
+        {"the disk is back only at close", false, true, "saving at close: save store ", 30},
+        {"the disk stays full", false, false, "saving at close failed: save store ", 10},
+    };
+    FaultVfsScope fault;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        TempDirectory directory;
+        const fs::path file = directory / "save.db";
+        auto store = SaveStore::Open(file, ThroughFaultVfs());
+        store->SetInt("Money", 10);
+        FaultVfs::SetMode(FaultVfs::Mode::DiskFull);
+        LogCapture capture;
+        {
+            auto frame = store->BeginWriteGroup();
+            store->SetInt("Money", 20);
+        }
+        EXPECT_TRUE(store->IsSavingSuspended());
+        if (test.BackBeforeNextFrame) {
+            FaultVfs::SetMode(FaultVfs::Mode::Healthy);
+        }
+        {
+            auto frame = store->BeginWriteGroup();
+            store->SetInt("Money", 30);
+        }
+        EXPECT_EQ(store->IsSavingSuspended(), !test.BackBeforeNextFrame);
+        if (test.BackBeforeClose) {
+            FaultVfs::SetMode(FaultVfs::Mode::Healthy);
+        }
+        capture.Clear();
+        store.reset();
+        if (*test.CloseLine == '\0') {
+            EXPECT_TRUE(capture.Entries().empty());
+        } else {
+            ASSERT_EQ(capture.Entries().size(), 1u);
+            EXPECT_TRUE(capture.Contains(test.CloseLine + file.string()));
+        }
+        FaultVfs::SetMode(FaultVfs::Mode::Healthy);
+        EXPECT_EQ(SaveStore::Open(file)->GetInt("Money"), test.SavedMoney);
     }
 }
 

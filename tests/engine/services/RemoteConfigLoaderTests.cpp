@@ -285,6 +285,24 @@ TEST_F(RemoteConfigChain, ABrokenKeptAnswerIsReportedInTheSameLineAndTheDefaults
     EXPECT_NE(line.find("playing with the built-in defaults"), std::string::npos) << line;
 }
 
+TEST_F(RemoteConfigChain, BytesOfABrokenAnswerOrKeptFileAreShownEscapedAndCut) {
+    // A long text that breaks off at a byte that is no character, as the server sent it; the kept file
+    // holds a short one.
+    Answer("{\"POWER_UP_ORDER\": \"" + std::string(50000, '1') + "\xff\"}");
+    WriteText(CacheFile(), "{\"POWER_UP_ORDER\": \"\xfe\"}");
+    LogCapture log;
+    RemoteConfig config = Load(server.Url("/config"));
+    EXPECT_EQ(config.Size(), 0u);
+    ASSERT_EQ(log.Entries().size(), 1u);
+    const std::string& line = log.Entries()[0].Message;
+    EXPECT_LT(line.size(), 1000u) << line;
+    EXPECT_NE(line.find("last read: '\"\\xFE'"), std::string::npos) << line;
+    for (const char c : line) {
+        ASSERT_TRUE(c >= 0x20 && c < 0x7f)
+            << "a raw byte " << static_cast<int>(static_cast<unsigned char>(c)) << " in: " << line;
+    }
+}
+
 TEST_F(RemoteConfigChain, WithoutASaveFolderNothingIsKeptOrLookedFor) {
     {
         LogCapture quiet;
