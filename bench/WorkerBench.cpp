@@ -64,6 +64,8 @@ void BM_CollectorSearch(benchmark::State& state) {
     worker.SetActive(true);
     for (int i = 0; i < 25; ++i) world.Tick(0.02f);  // the notes settle; the worker builds its brain
     CollectorBrain& brain = *controller.Brain();
+    // The query's own scratch grows on its first use.
+    brain.DetectMoney();
 
     std::vector<Vector3> stands;
     for (int i = 0; i < 64; ++i)

@@ -4,6 +4,7 @@
 #include "game/civilians/workers/actions/CollectorActions.h"
 #include "game/services/RemoteManager.h"
 #include "tests/game/civilians/workers/WorkerYard.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace halvorn::testing {
 namespace {
@@ -53,6 +54,20 @@ TEST_F(CollectorWorkerTest, SeesNotesInsideItsRadiusOnlyAndOnlyTheTenNearestThin
     nearer.back()->Despawn();
     ASSERT_TRUE(RunUntil([&] { return LoadOf(worker).CountInStack == 1; }, 10.0f));
     EXPECT_TRUE(inside.GetTransform().IsChildOf(worker.GetTransform()));
+}
+
+TEST_F(CollectorWorkerTest, ALookAroundAllocatesNothing) {
+    CollectorAIController& worker = Looking();
+    for (int i = 0; i < 30; ++i)
+        Note(HOME + Vector3{-6.0f + 0.4f * i, 0, 4.0f - 0.3f * i}, i % 3 == 0 ? &gem : nullptr);
+    CollectorBrain& brain = *worker.Brain();
+    brain.DetectMoney();
+    const ScopedAllocationCount allocations;
+    Vector3 target;
+    const size_t detected = brain.DetectMoney();
+    EXPECT_TRUE(brain.FirstCollectible(detected, target));
+    EXPECT_EQ(detected, CollectorBrain::DETECTED_CAPACITY);
+    EXPECT_EQ(allocations.Count(), 0u);
 }
 
 TEST_F(CollectorWorkerTest, GoesHomeFourTenthsOfASecondAfterItsStackFillsAndPaysTheRemoteBanknoteValue) {
