@@ -26,11 +26,6 @@ bool WorkerBrain::IsLive() {
     return agent != nullptr && agent->IsActiveAndEnabled();
 }
 
-bool WorkerBrain::CurrentStateIs(StateKey state) {
-    const StateManager* agent = Agent();
-    return agent != nullptr && agent->CurrentStateIs(state);
-}
-
 void WorkerBrain::ChangeState(StateKey state) {
     if (StateManager* agent = Agent()) agent->ChangeState(state);
 }

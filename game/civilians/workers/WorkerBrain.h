@@ -50,7 +50,6 @@ public:
     CarryWorkerStackArea* Stack();
     // Whether deferred work may still touch the worker: it exists, and is switched on.
     bool IsLive();
-    bool CurrentStateIs(StateKey state);
     void ChangeState(StateKey state);
 
     // Asks the seeker for a path from where the worker stands. A path with corners replaces the current

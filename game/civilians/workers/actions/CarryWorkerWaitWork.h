@@ -37,8 +37,6 @@ public:
     void OnStart() override;
     void OnEnd() override;
 
-    bool IsPathCalculating() const { return _isPathCalculating; }
-
 private:
     explicit CarryWorkerWaitWork(std::shared_ptr<CarryWorkerBrain> brain) : _brain(std::move(brain)) {}
 

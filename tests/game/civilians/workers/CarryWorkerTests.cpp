@@ -4,6 +4,7 @@
 
 #include "game/civilians/workers/CarryWorkerStates.h"
 #include "game/civilians/workers/actions/WorkerMovement.h"
+#include "game/services/RemoteManager.h"
 #include "tests/game/civilians/workers/WorkerYard.h"
 
 namespace halvorn::testing {
@@ -14,6 +15,9 @@ protected:
     inline static const Vector3 POST{0.0f, 0.0f, -8.0f};
 
     static CarryWorkerBrain& BrainOf(const CarryWorkerAI& worker) { return *worker.Brain(); }
+    static WorkerAnimationController& AnimatorOf(const CarryWorkerAI& worker) {
+        return *worker.AnimatorController.Get();
+    }
     static bool In(const CarryWorkerAI& worker, CarryWorkerStates state) {
         return worker.CurrentStateIs(state);
     }
@@ -47,6 +51,8 @@ TEST_F(CarryWorkerTest, FillsAtTheTableAndUnloadsIntoTheLeastFilledActiveBoxRoun
     EXPECT_EQ(load.CountInStack, LOAD_CAPACITY);
     EXPECT_EQ(BrainOf(worker).Cache.CurrentDeliveryArea.Get(), &emptier);
     ASSERT_TRUE(RunUntil([&] { return BendsRoundTheWall(worker); }, 1.0f));
+    Frames(2);
+    EXPECT_TRUE(AnimatorOf(worker).IsAgentMove());
 
     ASSERT_TRUE(RunUntil([&] { return In(worker, CarryWorkerStates::GatherResource); }, 30.0f));
     EXPECT_EQ(emptier.CountInStack, 1 + LOAD_CAPACITY);
@@ -75,6 +81,7 @@ TEST_F(CarryWorkerTest, WithEveryNearBoxFullItStandsAndLooksEverySecondAndNeverS
     Seconds(3.5f);
     EXPECT_TRUE(In(worker, CarryWorkerStates::WaitForWork));
     EXPECT_LT((PositionOf(worker) - standing).Length(), 0.05f);
+    EXPECT_FALSE(AnimatorOf(worker).IsAgentMove());
     EXPECT_EQ(far.CountInStack, 0);
 
     // Room in the near box: the next look, at most a second later, sends the worker there.
@@ -117,6 +124,23 @@ TEST_F(CarryWorkerTest,
     ASSERT_TRUE(RunUntil([&] { return load.IsFull(); }, 30.0f));
     EXPECT_EQ(fromPassed, 0);
     EXPECT_EQ(fromTable, LOAD_CAPACITY);
+}
+
+TEST_F(CarryWorkerTest, WalksAtItsUpgradeSpeedTimesTheRemoteMultiplier) {
+    Table();
+    // Due west on open ground, far from any corner.
+    CarryWorkerAI& worker = CarryWorker({20, 0, -12});
+    Frames(1);
+    ASSERT_TRUE(RunUntil([&] { return BrainOf(worker).Cache.CurrentPath.has_value(); }, 1.0f));
+    Frames(5);
+    for (float multiplier : {1.0f, 1.5f}) {
+        SCOPED_TRACE(multiplier);
+        RemoteManager::Of(world).WorkerMovementSpeedMultiplier = multiplier;
+        Frames(1);
+        const Vector3 from = PositionOf(worker);
+        Frames(25);
+        EXPECT_NEAR((PositionOf(worker) - from).Length() / (25 * FRAME), WORKER_SPEED * multiplier, 0.05f);
+    }
 }
 
 TEST_F(CarryWorkerTest, WithoutATableOrItsGatherAnchorTheWorkerWaitsAndLooksAgainEverySecond) {
