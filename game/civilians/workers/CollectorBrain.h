@@ -39,7 +39,7 @@ public:
     PathCache& Path() override { return Cache; }
 
     // The colliders of the collectible layer within Radius of the worker, the nearest first, at most
-    // DETECTED_CAPACITY of them, written to Cache.DetectedMoneys; returns how many.
+    // DETECTED_CAPACITY of them and none it carries, written to Cache.DetectedMoneys; returns how many.
     size_t DetectMoney();
     // Where the first of the `detected` notes lies that this worker may take now, in the order found;
     // false when none may be taken.

@@ -125,5 +125,38 @@ TEST_F(CollectorWorkerTest, ATransferRefusedWhileTheLastOneStillSendsItsItemsIsT
     EXPECT_TRUE(RunUntil([&] { return In(worker, CollectorStates::GatherResources); }, 1.0f));
 }
 
+TEST_F(CollectorWorkerTest, AWorkerGoneDuringAPauseOrAWalkIsLeftAlone) {
+    struct Case {
+        const char* name;
+        bool destroy;
+    };
+    for (const Case& c : {Case{"switched off", false}, Case{"destroyed", true}}) {
+        SCOPED_TRACE(c.name);
+        CollectorAIController& worker = Looking(2);
+        for (int i = 0; i < 2; ++i) Note(HOME + Vector3{0.5f + 0.3f * i, 0, 0});
+        CarryWorkerStackArea& load = LoadOf(worker);
+        // The stack fills from where it stands: the walk home is 0.4 s away.
+        ASSERT_TRUE(RunUntil([&] { return load.IsFull(); }, 3.0f));
+        Frames(2);
+        ASSERT_TRUE(worker.CurrentStateIs(CollectorStates::GatherResources));
+        GameObject& object = worker.GetGameObject();
+        if (c.destroy) {
+            world.Destroy(object);
+            Seconds(2.0f);
+            continue;
+        }
+        object.SetActive(false);
+        Seconds(2.0f);
+        EXPECT_TRUE(worker.CurrentStateIs(CollectorStates::GatherResources));
+        EXPECT_EQ(wallet->CountInInventory(), 0);
+        // Back on, it starts from home and pays its load in.
+        object.SetActive(true);
+        EXPECT_TRUE(RunUntil(
+            [&] { return wallet->CountInInventory() == 2 * RemoteManager::Of(world).BanknoteValue; }, 10.0f));
+        world.Destroy(object);
+        Frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace halvorn::testing
