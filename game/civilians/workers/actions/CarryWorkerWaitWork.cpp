@@ -62,14 +62,19 @@ void CarryWorkerWaitWork::GoGather() {
         table != nullptr ? &table->GetTransform().Children() : nullptr;
     World* world = _brain->GetWorld();
     if (children == nullptr || children->empty() || world == nullptr) {
-        // Nothing to gather at: the worker stays and looks again, as for a box with room.
-        EditorDebug::LogWarning(table == nullptr
-                                    ? "A carry worker found no bullet table; it waits"
-                                    : "A carry worker's bullet table has no gather anchor; it waits",
-                                _brain->Agent() != nullptr ? &_brain->Agent()->GetGameObject() : nullptr);
+        // Nothing to gather at: the worker stays and looks again, as for a box with room. Said once, not
+        // at every look.
+        if (!_reportedNoTable) {
+            EditorDebug::LogWarning(table == nullptr
+                                        ? "A carry worker found no bullet table; it waits"
+                                        : "A carry worker's bullet table has no gather anchor; it waits",
+                                    _brain->Agent() != nullptr ? &_brain->Agent()->GetGameObject() : nullptr);
+            _reportedNoTable = true;
+        }
         _visitRetry = Later(RETRY_DELAY, &CarryWorkerWaitWork::OnStart);
         return;
     }
+    _reportedNoTable = false;
     Random& random = world->GetRandom();
     const float x = random.Range(GATHER_X_FROM, GATHER_X_TO);
     const float z = random.Range(GATHER_Z_FROM, GATHER_Z_TO);

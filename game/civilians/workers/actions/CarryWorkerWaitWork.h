@@ -51,6 +51,7 @@ private:
 
     std::shared_ptr<CarryWorkerBrain> _brain;
     bool _isPathCalculating = false;
+    bool _reportedNoTable = false;
     // The wait of this visit for a box with room or for a table; the visit's end drops it.
     TweenHandle _visitRetry;
     // Reused by every search.
