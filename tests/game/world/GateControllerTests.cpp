@@ -95,6 +95,9 @@ TEST_F(GateTest, OpensForTheMoneyWorkerAndClosesOnceItAndThePlayerAreOut) {
     ASSERT_TRUE(RunUntil(insideGate, 15.0f));
     PlayerTo(OUTSIDE);
     EXPECT_TRUE(gate.IsStickRaised()) << "the worker still stands in the gate";
+    // Clearing forgets the people, not the worker.
+    gate.ClearGateData();
+    EXPECT_TRUE(gate.IsStickRaised());
     ASSERT_TRUE(RunUntil([&] { return PositionOf(worker).z > 2.0f; }, 5.0f));
     EXPECT_FALSE(gate.IsStickRaised());
 
