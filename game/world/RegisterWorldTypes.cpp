@@ -1,9 +1,12 @@
 #include "game/world/RegisterWorldTypes.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "game/world/GateController.h"
 
 namespace halvorn {
 
-void RegisterWorldTypes([[maybe_unused]] TypeRegistry& registry) {}
+void RegisterWorldTypes(TypeRegistry& registry) {
+    registry.Register<GateController>("GateController");
+}
 
 }  // namespace halvorn

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/LiveListed.h"
 #include "game/economy/stacks/PickupArea.h"
 
 namespace halvorn {
@@ -10,7 +11,7 @@ class TypeBuilder;
 class ObjectTemplate;
 
 // A pickup area that never runs out: every item is a fresh one from the pool.
-class EndlessPickupArea : public PickupArea {
+class EndlessPickupArea : public PickupArea, public LiveListed<EndlessPickupArea> {
 public:
     const ObjectTemplate* ObjectToSpawn = nullptr;
 
