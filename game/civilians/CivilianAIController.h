@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
+#include "engine/scene/LiveListed.h"
 #include "engine/tween/Tween.h"
 #include "game/agents/StateManager.h"
 #include "game/civilians/CivilianStates.h"
@@ -24,7 +25,7 @@ class Seeker;
 // A civilian's state machine. It builds its brain and its eight states on its first frame and finishes
 // starting up a tenth of a second (real time) later; what others want of it before then waits for
 // OnInit. A civilian the pool hands out again is already initialised and acts at once.
-class CivilianAIController : public StateManager {
+class CivilianAIController : public StateManager, public LiveListed<CivilianAIController> {
 public:
     static constexpr float INIT_DELAY = 0.1f;
 

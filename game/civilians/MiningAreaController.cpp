@@ -54,6 +54,9 @@ void MiningAreaController::OnDisable() {
 }
 
 void MiningAreaController::OnStart() {
+    // Read now: a civilian dropped before the restore saves its own count, which must not be restored too.
+    _savedCount = ReadSavedCount(GetWorld().Save(), SavedMinerCountSaveKey(),
+                                 static_cast<int32_t>(WorkSpots.size()), GetGameObject());
     const Ref<MiningAreaController> self = Handle<MiningAreaController>();
     _restoreCall = GetWorld().Tweens().DelayedCall(RESTORE_DELAY, [self] {
         if (MiningAreaController* area = self.Get()) area->Restore();
@@ -83,8 +86,7 @@ void MiningAreaController::OnDroppedCivilian(CivilianAIController& civilian) {
 }
 
 void MiningAreaController::Restore() {
-    const int32_t saved = ReadSavedCount(GetWorld().Save(), SavedMinerCountSaveKey(),
-                                         static_cast<int32_t>(WorkSpots.size()), GetGameObject());
+    const int32_t saved = _savedCount;
     if (saved > 0 && CivilianTemplate == nullptr) {
         EditorDebug::LogError("A mining area with saved miners needs its CivilianTemplate", &GetGameObject());
     }

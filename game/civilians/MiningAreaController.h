@@ -65,6 +65,7 @@ private:
     std::vector<Ref<CivilianAIController>> _workerList;
     Color _startColor;
     bool _isDontSave = false;
+    int32_t _savedCount = 0;
     Ref<BaseLevelProvider> _baseLevelProvider;
     Ref<CivilianDropProcess> _subscribedProcess;
     SubscriptionToken _dropSubscription;

@@ -98,7 +98,7 @@ TEST_F(CivilianTrailTest, ThePlayersDeathSendsEveryFollowerBackToFearWhereItStan
 
     std::vector<Vector3> standing;
     for (CivilianAIController* one : captives) standing.push_back(one->GetTransform().Position());
-    playerAlive.SetValue(false);
+    playerAlive->SetValue(false);
     EXPECT_EQ(TrailOf(world).CivilianCount(), 0u);
     for (size_t i = 0; i < captives.size(); ++i) {
         CivilianAIController& one = *captives[i];
@@ -128,7 +128,7 @@ class CivilianStartState : public CivilianYard, public ::testing::WithParamInter
 
 TEST_P(CivilianStartState, WaitsForInitialisationAndYieldsToFearOnAwake) {
     const StartCase& c = GetParam();
-    CivilianAIController& one = Spawn(c.FearOnAwake ? captive : civilian, {0, 0, -10});
+    CivilianAIController& one = Spawn(c.FearOnAwake ? *captive : *civilian, {0, 0, -10});
     if (c.AfterInit) {
         Seconds(0.2f);
         ASSERT_TRUE(one.IsInitialized());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "engine/nav/NavModule.h"
 #include "engine/nav/NavScan.h"
 #include "engine/nav/Seeker.h"
+#include "engine/save/SaveStore.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/ui/RichTextLabel.h"
@@ -47,20 +50,35 @@ protected:
     static constexpr Vector3 PILE_AT{0, 0, 8};
     static constexpr float GIVE_TIME = 0.2f;
 
-    AssetDatabase& assets = world.Assets();
-    NavModule& nav = world.AddModule<NavModule>(world);
-    CivilianData& data = *assets.Create<CivilianData>("civilians/Civilian");
-    BoolRef& playerAlive = *assets.Create<BoolRef>("player/IsPlayerAlive", true);
-    ResourceSo& gems = *assets.Create<ResourceSo>("economy/Gem");
-    ObjectTemplate& gem = GemTemplate();
+    CivilianData* data = nullptr;
+    BoolRef* playerAlive = nullptr;
+    ResourceSo* gems = nullptr;
+    ObjectTemplate* gem = nullptr;
     int32_t gemCapacity = 3;
-    ObjectTemplate& civilian = CivilianTemplate("civilians/Civilian", false);
-    ObjectTemplate& captive = CivilianTemplate("civilians/CivilianCaptive", true);
+    ObjectTemplate* civilian = nullptr;
+    ObjectTemplate* captive = nullptr;
 
-    CivilianYard() {
-        NavGeometry geometry = YardGeometry();
-        Make("Scan").AddComponent<NavScan>(NavSettings{}, geometry);
+    CivilianYard() { Build(); }
+
+    // The yard in the current world: its navigation mesh, ground, assets and templates.
+    void Build() {
+        AssetDatabase& assets = world.Assets();
+        world.AddModule<NavModule>(world);
+        data = assets.Create<CivilianData>("civilians/Civilian");
+        playerAlive = assets.Create<BoolRef>("player/IsPlayerAlive", true);
+        gems = assets.Create<ResourceSo>("economy/Gem");
+        gem = &GemTemplate();
+        civilian = &CivilianTemplate("civilians/Civilian", false);
+        captive = &CivilianTemplate("civilians/CivilianCaptive", true);
+        Make("Scan").AddComponent<NavScan>(NavSettings{}, YardGeometry());
         Box("Ground", {0, -0.5f, 0}, {40, 1, 40});
+    }
+
+    // The game started again: a new world on the saves kept in `directory`.
+    void Restart(const std::filesystem::path& directory) {
+        ResetWorld();
+        world.SetSaveStore(SaveStore::OpenInDirectory(directory));
+        Build();
     }
 
     static NavGeometry YardGeometry() {
@@ -76,13 +94,13 @@ protected:
     }
 
     ObjectTemplate& GemTemplate() {
-        gems.SaveKey = "Gem";
-        ObjectTemplate& made = *assets.Create<ObjectTemplate>("template:items/Gem");
+        gems->SaveKey = "Gem";
+        ObjectTemplate& made = *world.Assets().Create<ObjectTemplate>("template:items/Gem");
         made.SetBuilder("Gem", [this](GameObject& root) {
             root.AddComponent<BoxCollider>().SetSize({0.3f, 0.3f, 0.3f});
             root.AddComponent<Rigidbody>();
             auto& item = root.AddComponent<ResourceObject>();
-            item.ResourceData = &gems;
+            item.ResourceData = gems;
             item.PhysicsBodyTime = 0.05f;
             item.MoveTime = 0.1f;
         });
@@ -106,7 +124,7 @@ protected:
     }
 
     ObjectTemplate& CivilianTemplate(const std::string& path, bool fearOnAwake) {
-        ObjectTemplate& made = *assets.Create<ObjectTemplate>("template:" + path);
+        ObjectTemplate& made = *world.Assets().Create<ObjectTemplate>("template:" + path);
         made.SetBuilder("Civilian", [this, fearOnAwake](GameObject& root) {
             root.SetLayer(CIVILIAN_LAYER);
             auto& capsule = root.AddComponent<CapsuleCollider>();
@@ -128,7 +146,7 @@ protected:
 
             GameObject& back = world.CreateObject("Gems", &root.GetTransform());
             back.GetTransform().SetLocalPosition({0, 1.0f, -0.3f});
-            auto& stack = AddStack<CivilianGemStackArea>(back, 5, gemCapacity);
+            auto& stack = AddStack<CivilianGemStackArea>(back, std::max(gemCapacity, 1), gemCapacity);
             auto& reach = back.AddComponent<SphereCollider>();
             reach.SetRadius(0.5f);
             reach.SetTrigger(true);
@@ -140,7 +158,7 @@ protected:
             controller.Animator = animator.Handle<CivilianAnimator>();
             controller.GemStackArea = stack.Handle<CivilianGemStackArea>();
             controller.AISeeker = seeker.Handle<Seeker>();
-            controller.ConfigData = &data;
+            controller.ConfigData = data;
             controller.FearOnAwake = fearOnAwake;
             controller.CollectCollider = sphere.Handle<Collider>();
 
@@ -148,7 +166,7 @@ protected:
             checker.AIController = controller.Handle<CivilianAIController>();
             checker.CollectColliderController =
                 collect.GetComponent<CivilianCollectCollider>()->Handle<CivilianCollectCollider>();
-            checker.IsPlayerAlive = &playerAlive;
+            checker.IsPlayerAlive = playerAlive;
         });
         return made;
     }
@@ -177,7 +195,7 @@ protected:
 
     // A captive, active, initialised and cowering.
     CivilianAIController& Captive(Vector3 at) {
-        CivilianAIController& made = Spawn(captive, at);
+        CivilianAIController& made = Spawn(*captive, at);
         made.SetActive(true);
         return made;
     }
