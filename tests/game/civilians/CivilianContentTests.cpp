@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/services/ServiceSlot.h"
 #include "game/RegisterGameTypes.h"
 #include "game/civilians/CivilianAIController.h"
+#include "game/civilians/CivilianAnimator.h"
 #include "game/civilians/CivilianStates.h"
 #include "game/framework/DelayedFunctions.h"
+#include "game/framework/SoundIds.h"
 #include "tests/support/ContentSceneTest.h"
 
 namespace halvorn::testing {
@@ -88,6 +93,33 @@ TEST_F(CivilianContent, DebugChangeStateTakesAStateByNameOrByNumberAndRefusesOne
     EXPECT_EQ(refused.Problems().size(), 2u) << problems;
     EXPECT_NE(problems.find("Asleep"), std::string::npos) << problems;
     EXPECT_NE(problems.find("CivilianStates"), std::string::npos) << problems;
+}
+
+TEST_F(CivilianContent, TheMiningClipStrikesAtHalfTimeWhileThePickaxeIsOut) {
+    RecordingAudioDevice audio;
+    ScopedService<AudioDevice> useAudio{audio};
+    Load(R"([{"id": "miner", "template": "template:civilians/Civilian", "name": "Miner"}])");
+    Seconds(0.2f);
+    CivilianAnimator& animator = *Find<CivilianAnimator>("Miner");
+    const GameObject& pickaxe = world.FindObject("Miner")->GetTransform().Find("Pickaxe")->GetGameObject();
+    const auto strikes = [&] {
+        return std::count_if(audio.Sounds.begin(), audio.Sounds.end(), [](const auto& sound) {
+            return sound.Id == static_cast<int32_t>(SoundId::Mining);
+        });
+    };
+    EXPECT_FALSE(pickaxe.ActiveSelf());
+    animator.SetMiningAnimation(true);
+    EXPECT_TRUE(pickaxe.ActiveSelf());
+    Seconds(0.4f);
+    EXPECT_EQ(strikes(), 0);
+    Seconds(0.2f);
+    EXPECT_EQ(strikes(), 1);
+    Seconds(1.0f);
+    EXPECT_EQ(strikes(), 2) << "the clip loops once a second";
+    animator.SetMiningAnimation(false);
+    EXPECT_FALSE(pickaxe.ActiveSelf());
+    Seconds(2.0f);
+    EXPECT_EQ(strikes(), 2);
 }
 
 }  // namespace
