@@ -23,10 +23,15 @@ void IKManagement::OnCreate() {
 
 void IKManagement::OnLateUpdate() {
     Animator* animator = _animator.Get();
-    if (!HandIK || animator == nullptr) return;
+    if (animator == nullptr) return;
     const auto pin = [&](IkHand hand, bool enabled, const Ref<Transform>& target) {
         const Transform* node = target.Get();
-        if (!enabled || node == nullptr) return;
+        // A hand whose pin is off, or whose target is gone, goes back to its clip rather than holding on
+        // to the last place it was pinned to.
+        if (!HandIK || !enabled || node == nullptr) {
+            animator->SetIkWeight(hand, 0.0f);
+            return;
+        }
         animator->SetIkPosition(hand, node->Position());
         animator->SetIkRotation(hand, node->Rotation());
         animator->SetIkWeight(hand, _currentWeight);
