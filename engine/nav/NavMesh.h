@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -21,11 +23,15 @@ public:
     NavMesh& operator=(const NavMesh&) = delete;
 
     // The corners of the shortest way from `from` to `to`, both ends included and snapped onto the mesh
-    // (within the settings' SnapDistance). An end off the mesh, or a way that cannot reach the end, is an
-    // error: half a way would leave an agent stuck against a wall.
+    // (within the settings' SnapDistance), each on the walkable surface. An end off the mesh, or a way that
+    // cannot reach the end, is an error: half a way would leave an agent stuck against a wall.
     Result<std::vector<Vector3>> FindPath(Vector3 from, Vector3 to);
 
     int PolygonCount() const;
+
+    // Moves every vertex of the mesh, and of its height detail, to the height `ground` gives for it,
+    // where it gives one. For the builder, once, before any query.
+    void SettleVertices(const std::function<std::optional<float>(Vector3 vertex)>& ground);
 
 private:
     struct Detour;

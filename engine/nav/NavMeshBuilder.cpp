@@ -11,6 +11,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/nav/WalkableSurface.h"
 
 namespace halvorn {
 
@@ -33,6 +34,8 @@ constexpr int MERGE_REGION_CELLS = 20 * 20;
 constexpr float MAX_EDGE_LENGTH = 12.0f;  // metres
 constexpr float MAX_EDGE_ERROR = 1.3f;    // cells
 constexpr float DETAIL_SAMPLE_CELLS = 6.0f;
+// Rounding may leave a vertex this far below the surface it was sampled from.
+constexpr float SETTLE_TOLERANCE = 0.01f;  // metres
 
 template <class T, void (*Free)(T*)>
 struct RecastFree {
@@ -230,13 +233,11 @@ BuildResult BuildNavMesh(const NavGeometry& geometry, const NavSettings& setting
     RecastPtr<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&recast, *solid, width, depth, bmin, bmax, cs, ch))
         return BuildResult::Error("navmesh build: out of memory for the height field");
-    const float minUp = std::cos(settings.MaxSlopeDegrees * Mathf::DEG2RAD);
     std::vector<unsigned char> areas(static_cast<size_t>(triangleCount), RC_NULL_AREA);
     for (int i = 0; i < triangleCount; ++i) {
-        const Vector3 normal =
-            Vector3::Cross(corners[3 * i + 1] - corners[3 * i], corners[3 * i + 2] - corners[3 * i]);
-        const float length = normal.Length();
-        if (length > 0.0f && normal.y / length > minUp) areas[i] = RC_WALKABLE_AREA;
+        if (WalkableSurface::IsWalkable(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2],
+                                        settings.MaxSlopeDegrees))
+            areas[i] = RC_WALKABLE_AREA;
     }
     if (!rcRasterizeTriangles(&recast, vertices.data(), areas.data(), triangleCount, *solid, walkableClimb))
         return BuildResult::Error("navmesh build: rasterising failed");
@@ -316,6 +317,13 @@ BuildResult BuildNavMesh(const NavGeometry& geometry, const NavSettings& setting
                                   Count(polygons->npolys, "polygons") + ")");
     BuildResult mesh = NavMesh::FromTileData(data, size, settings);
     if (!mesh) return mesh;
+    // The grid rounds every height up to the top of a cell, so the mesh floats up to a cell above the
+    // floor, and a vertex on a step's edge may take the step's height. Agents that measure the straight
+    // distance to a path corner would circle one that floats.
+    const WalkableSurface ground(corners, settings.MaxSlopeDegrees);
+    mesh.value()->SettleVertices([&ground, reach = ch + settings.MaxClimb](Vector3 vertex) {
+        return ground.HeightBelow(vertex, reach, SETTLE_TOLERANCE);
+    });
     log.Step("navmesh", FormatInt(size / 1024) + " KiB");
     log.Total(Count(polygons->npolys, "polygons"));
     return mesh;

@@ -18,8 +18,7 @@ struct NavSettings {
     float CellSize = 0.3f;    // grid cell across
     float CellHeight = 0.2f;  // grid cell up
     // How far a request's ends may lie from the walkable surface, sideways and up or down. Targets such
-    // as a turret's enemy point sit inside the cleared ring around an obstacle, and agents keep their
-    // height at 0 while the mesh floats a little above the floor.
+    // as a turret's enemy point sit inside the cleared ring around an obstacle.
     float SnapDistance = 2.0f;
 
     static void Reflect(TypeBuilder<NavSettings>& builder);

@@ -10,7 +10,7 @@ namespace halvorn {
 // with no corners.
 struct PathResult {
     bool Error = false;
-    // From the start to the end, both snapped onto the mesh; heights are the mesh's.
+    // From the start to the end, both snapped onto the mesh, each on the walkable surface.
     std::vector<Vector3> Corners;
 };
 

@@ -108,7 +108,38 @@ TEST(NavMeshPaths, GoAroundEachKindOfObstacleAndKeepClearOfIt) {
         EXPECT_NEAR(corners.back().z, 6, 0.01f);
         // The mesh keeps the agent radius clear, less a little for outlining shapes on a grid.
         EXPECT_GT(Clearance(corners, obstacle.Distance), 0.9f * NavSettings{}.AgentRadius);
-        for (const Vector3& corner : corners) EXPECT_NEAR(corner.y, 0, 0.3f);  // on the floor
+        // On the floor itself, not at the coarse polygon's height a cell above it.
+        for (const Vector3& corner : corners) EXPECT_NEAR(corner.y, 0, 0.02f);
+    }
+}
+
+TEST(NavMeshPaths, KeepEveryCornerOfABentPathOnTheSurface) {
+    struct Case {
+        float Degrees;
+        float Lift;       // of the surface's centre
+        float Tolerance;  // on a slope, the height detail's sampling error of one cell height
+    };
+    for (const Case c : {Case{0, 0.37f, 0.02f}, Case{12, 0, 0.2f}, Case{25, 0.13f, 0.2f}}) {
+        SCOPED_TRACE(c.Degrees);
+        const Quaternion tilt = Quaternion::Euler(0, 0, c.Degrees);
+        const Vector3 normal = tilt * Vector3{0, 1, 0};
+        NavGeometry geometry;
+        // A slab 1.3 cells thick: its top lies off the grid's cell heights, which round it up.
+        geometry.AddWalkableBox(Vector3{0, c.Lift, 0} - 0.13f * normal, {7, 0.13f, 5}, tilt);
+        // Across the middle of the slope, so that the way up bends around it.
+        geometry.AddObstacleCylinder({0, -3, 0}, 1.5f, 6);
+        std::unique_ptr<NavMesh> mesh = Build(geometry);
+        ASSERT_TRUE(mesh);
+
+        const auto surface = [&](float x, float z) {
+            return c.Lift - (normal.x * x + normal.z * z) / normal.y;
+        };
+        Result<std::vector<Vector3>> path = mesh->FindPath({-5, surface(-5, 0), 0}, {5, surface(5, 0), 0});
+        ASSERT_TRUE(path.ok()) << path.error();
+        ASSERT_GE(path.value().size(), 3u);
+        for (const Vector3& corner : path.value())
+            EXPECT_NEAR(corner.y, surface(corner.x, corner.z), c.Tolerance)
+                << "at (" << corner.x << ", " << corner.z << ")";
     }
 }
 
@@ -161,7 +192,7 @@ TEST(NavMeshPaths, SnapEndsThatLieNearTheMeshOntoIt) {
     // From below the floor to the centre of the obstacle, as a turret's target point may be.
     Result<std::vector<Vector3>> path = mesh->FindPath({0, -1, -6}, {0, 0, 0});
     ASSERT_TRUE(path.ok()) << path.error();
-    EXPECT_NEAR(path.value().front().y, 0, 0.3f);
+    EXPECT_NEAR(path.value().front().y, 0, 0.02f);
     const Vector3 end = path.value().back();
     EXPECT_GT(Vector2(end.x, end.z).Length(), 1.0f);  // stops outside the obstacle and its margin
 }
@@ -245,7 +276,7 @@ TEST(NavMeshBuild, WalksOnTopOfASolidSlabButNeverInsideIt) {
     ASSERT_TRUE(mesh);
     Result<std::vector<Vector3>> onTop = mesh->FindPath({-3, 0, 0}, {3, 0, 0});
     ASSERT_TRUE(onTop.ok()) << onTop.error();
-    for (const Vector3& corner : onTop.value()) EXPECT_NEAR(corner.y, 0, 0.3f);
+    for (const Vector3& corner : onTop.value()) EXPECT_NEAR(corner.y, 0, 0.02f);
     EXPECT_FALSE(mesh->FindPath({-3, -9.9f, 0}, {3, -9.9f, 0}).ok());
 }
 
