@@ -137,8 +137,10 @@ void CivilianAIController::DebugCurrentState() {
 }
 
 void CivilianAIController::OnDisable() {
-    // A civilian that goes back to the pool leaves the trail and its spot behind.
+    // A civilian that goes back to the pool leaves the trail behind, and no snap into a slot follows it
+    // into its next use.
     CivilianTrail::Of(GetWorld()).RemoveCivilianFromFollow(*this);
+    GetWorld().Tweens().KillTweensOf(&GetTransform());
 }
 
 void CivilianAIController::OnDestroy() {

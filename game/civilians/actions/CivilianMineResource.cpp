@@ -67,7 +67,7 @@ void CivilianMineResource::StartWorking() {
     if (CivilianAnimator* animator = Animator()) animator->SetMiningAnimation(true);
     StopListening();
     _listenedProcess = spot->Handle<ProcessCore>();
-    _workDone = spot->OnProcessEndAction.Subscribe([this] { OnWorkDone(); }, spot->GetHandleId());
+    _workDone = spot->OnProcessEndAction.Subscribe(WhileInUse([this] { OnWorkDone(); }), spot->GetHandleId());
     spot->StartProcessing();
 }
 

@@ -66,13 +66,19 @@ bool CivilianStateAction::GemStackIsFull() const {
     return stack != nullptr && stack->IsFull();
 }
 
-TweenHandle CivilianStateAction::After(float seconds, std::function<void()> action) const {
+std::function<void()> CivilianStateAction::WhileInUse(std::function<void()> action) const {
     CivilianAIController* controller = Controller();
-    if (controller == nullptr) return {};
+    if (controller == nullptr) return [] {};
     const Ref<CivilianAIController> owner = controller->Handle<CivilianAIController>().Leased();
-    return controller->GetWorld().Tweens().DelayedCall(seconds, [owner, action = std::move(action)] {
+    return [owner, action = std::move(action)] {
         if (owner.Get() != nullptr) action();
-    });
+    };
+}
+
+TweenHandle CivilianStateAction::After(float seconds, std::function<void()> action) const {
+    World* world = GetWorld();
+    if (world == nullptr) return {};
+    return world->Tweens().DelayedCall(seconds, WhileInUse(std::move(action)));
 }
 
 void CivilianStateAction::TurnTowards(Quaternion target, float factor) const {

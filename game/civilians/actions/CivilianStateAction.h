@@ -46,6 +46,8 @@ protected:
 
     // Calls `action` after `seconds` of game time unless this use of the civilian is over by then.
     TweenHandle After(float seconds, std::function<void()> action) const;
+    // `action`, made to do nothing once this use of the civilian is over (pooled or destroyed).
+    std::function<void()> WhileInUse(std::function<void()> action) const;
     // Turns the body toward `target` by `factor` of the way, about the vertical axis only.
     void TurnTowards(Quaternion target, float factor) const;
     // Once the path end is reached: turns toward the spot's rotation and tells whether it faces it.

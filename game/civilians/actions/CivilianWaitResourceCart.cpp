@@ -77,7 +77,7 @@ void CivilianWaitResourceCart::StartWorking() {
     if (CivilianAnimator* animator = Animator()) animator->SetGatheringAnimation(true);
     StopListening();
     _listenedProcess = spot->Handle<ProcessCore>();
-    _workDone = spot->OnProcessEndAction.Subscribe([this] { OnWorkDone(); }, spot->GetHandleId());
+    _workDone = spot->OnProcessEndAction.Subscribe(WhileInUse([this] { OnWorkDone(); }), spot->GetHandleId());
     spot->StartProcessing();
 }
 
