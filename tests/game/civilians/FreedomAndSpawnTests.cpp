@@ -211,5 +211,34 @@ TEST_F(SpawnYard, APassedBaseMakesOneFreeCivilianThatWandersTheFreedomArea) {
     EXPECT_EQ(world.LiveObjectsOfType<CivilianAIController>().size(), 1u) << "and no second one appears";
 }
 
+TEST_F(FreedomYard, AFreeCivilianKeepsItsWaitingTimeAcrossItsStaysInFreedom) {
+    Freedom();
+    CivilianAIController& free = Spawn(*civilian, FREEDOM_AT);
+    free.SetStartState(CivilianStates::Freedom);
+    free.SetActive(true);
+    Seconds(0.2f);
+    const auto arrive = [&] {
+        for (float t = 0; t < 20.0f; t += FRAME) {
+            if (BrainOf(free).Cache.ReachTarget) return true;
+            Frames(1);
+        }
+        return false;
+    };
+    ASSERT_TRUE(arrive());
+    Seconds(5.0f);
+    free.DebugChangeState(CivilianStates::Fear);
+    free.SetFreedom();
+    Frames(2);
+    ASSERT_TRUE(arrive());
+    // The new wait is 10 to 15 s, of which 5 have passed already.
+    float waited = 0.0f;
+    while (BrainOf(free).Cache.ReachTarget && waited < 20.0f) {
+        Frames(1);
+        waited += FRAME;
+    }
+    EXPECT_GE(waited, 5.0f - 2 * FRAME);
+    EXPECT_LE(waited, 10.0f + 2 * FRAME);
+}
+
 }  // namespace
 }  // namespace halvorn::testing
