@@ -139,7 +139,8 @@ void CivilianAIController::DebugCurrentState() {
 void CivilianAIController::OnDisable() {
     // A civilian that goes back to the pool leaves the trail behind, and no snap into a slot follows it
     // into its next use.
-    CivilianTrail::Of(GetWorld()).RemoveCivilianFromFollow(*this);
+    // Found, not made: a world being torn down gets no new module.
+    if (auto* trail = GetWorld().FindModule<CivilianTrail>()) trail->RemoveCivilianFromFollow(*this);
     GetWorld().Tweens().KillTweensOf(&GetTransform());
 }
 
