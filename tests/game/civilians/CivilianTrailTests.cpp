@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CivilianStartState,
                                            StartCase{"After", false, true, CivilianStates::FindWorkArea},
                                            StartCase{"AfterWithFear", true, true,
                                                      CivilianStates::FindWorkArea}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& param) { return std::string(param.param.Name); });
 
 TEST_F(CivilianTrailTest, TwoWorldsKeepTwoTrails) {
     MakePlayer({0, 0, 4}, 10);

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, FreedomAreaCount,
                                            FreedomCountCase{"Three", 3, 3, false},
                                            FreedomCountCase{"Negative", -2, 0, true},
                                            FreedomCountCase{"AboveAHundred", 250, 100, true}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& param) { return std::string(param.param.Name); });
 
 TEST_F(FreedomYard, RandomPointsLieOnTheGroundInsideTheAreaAndCoverIt) {
     FreedomArea& area = Freedom();
@@ -156,18 +156,18 @@ TEST_F(SpawnYard, AFreedCaptiveIsReplacedOneSpawnTimeLaterAndOnlyThePointsOnAwak
     CivilianSpawnPoint& first = *spawner.SpawnPoints()[0];
     CivilianSpawnPoint& second = *spawner.SpawnPoints()[1];
     Seconds(0.2f);
-    CivilianAIController* captive = Waiting(first);
-    ASSERT_NE(captive, nullptr);
-    EXPECT_TRUE(captive->CurrentStateIs(CivilianStates::Fear));
-    EXPECT_TRUE(captive->IsActive());
+    CivilianAIController* waiting = Waiting(first);
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_TRUE(waiting->CurrentStateIs(CivilianStates::Fear));
+    EXPECT_TRUE(waiting->IsActive());
     EXPECT_LE(
-        Vector3::Distance(Flat(captive->GetTransform().Position()), Flat(first.GetTransform().Position())),
+        Vector3::Distance(Flat(waiting->GetTransform().Position()), Flat(first.GetTransform().Position())),
         2.0f);
     EXPECT_EQ(Waiting(second), nullptr);
 
     GameObject& player = MakePlayer(AWAY);
     Frames(1);
-    Visit(player, captive->GetTransform().Position());
+    Visit(player, waiting->GetTransform().Position());
     Visit(player, AWAY);
     ASSERT_EQ(TrailOf(world).CivilianCount(), 1u);
     // The freed captive runs to its slot and leaves the point when it takes it.

@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SavedCountCase{"InRange", 2, 2, false}, SavedCountCase{"Negative", -4, 0, true},
                       SavedCountCase{"AboveTheSpots", 5, 3, true},
                       SavedCountCase{"Huge", std::numeric_limits<int32_t>::max(), 3, true}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& param) { return std::string(param.param.Name); });
 
 }  // namespace
 }  // namespace halvorn::testing

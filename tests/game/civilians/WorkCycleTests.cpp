@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, GemCartCycle,
                          ::testing::Values(CartCase{"FiveToEight", {5, 8}, 5, 7},
                                            CartCase{"Empty", {6, 6}, 6, 6},
                                            CartCase{"Reversed", {7, 3}, 7, 7}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& param) { return std::string(param.param.Name); });
 
 }  // namespace
 }  // namespace halvorn::testing
