@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "game/agents/EnemyDamageReaction.h"
+#include "game/agents/IKManagement.h"
 #include "game/agents/PlayerDamageReaction.h"
 #include "game/agents/StateManager.h"
 
@@ -10,6 +11,7 @@ namespace halvorn {
 void RegisterAgentTypes(TypeRegistry& registry) {
     registry.Register<StateManager>("StateManager");
     registry.Register<EnemyDamageReaction>("EnemyDamageReaction");
+    registry.Register<IKManagement>("IKManagement");
     registry.Register<PlayerDamageReaction>("PlayerDamageReaction");
 }
 

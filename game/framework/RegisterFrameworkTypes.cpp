@@ -1,6 +1,7 @@
 #include "game/framework/RegisterFrameworkTypes.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "game/framework/BaseLevelProvider.h"
 #include "game/framework/BoolRef.h"
 #include "game/framework/DelayedFunctions.h"
 #include "game/framework/EventRaiser.h"
@@ -60,6 +61,7 @@ void RegisterFrameworkTypes(TypeRegistry& registry) {
     registry.RegisterEnum("SoundId", IdMembers(SOUND_ID_NAMES));
     registry.RegisterEnum("MusicId", IdMembers(MUSIC_ID_NAMES));
 
+    registry.Register<BaseLevelProvider>("BaseLevelProvider");
     registry.Register<BoolRef>("BoolRef");
     registry.Register<IntRef>("IntRef");
     registry.Register<FloatRef>("FloatRef");

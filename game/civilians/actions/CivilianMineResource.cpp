@@ -1,0 +1,104 @@
+#include "game/civilians/actions/CivilianMineResource.h"
+
+#include "engine/scene/World.h"
+#include "game/civilians/CivilianAnimator.h"
+#include "game/civilians/CivilianGemStackArea.h"
+#include "game/civilians/CivilianStates.h"
+#include "game/civilians/MineWorkSpot.h"
+
+namespace halvorn {
+
+namespace {
+
+constexpr float MIN_PAUSE = 0.3f;
+constexpr float MAX_PAUSE = 0.5f;
+
+}  // namespace
+
+void CivilianMineResource::OnStart() {
+    Cache().CurrentSpeed = GemWorkSpeed();
+    if (GemStackIsFull()) {
+        ChangeState(CivilianStates::UnloadResource);
+        return;
+    }
+    WalkToSpot();
+}
+
+void CivilianMineResource::WalkToSpot() {
+    _isWorking = false;
+    _isLookingSpot = false;
+    Cache().CurrentPathIndex = 0;
+    // Not there until the new path has been walked.
+    Cache().ReachTarget = false;
+    const CivilianWorkSpot* spot = Cache().CurrentWorkSpot.Get();
+    if (spot == nullptr) return;
+    const std::weak_ptr<CivilianBrain> brain = _brain;
+    Brain().SetPath(spot->GetTransform().Position(), [brain] {
+        if (auto held = brain.lock()) held->Cache.CanRotate = true;
+    });
+}
+
+void CivilianMineResource::OnFixedUpdate() {
+    const CivilianWorkSpot* spot = Cache().CurrentWorkSpot.Get();
+    if (!Cache().ReachTarget || spot == nullptr) return;
+    _isLookingSpot = FaceSpot(spot->GetTransform());
+}
+
+void CivilianMineResource::OnUpdate() {
+    const CivilianWorkSpot* spot = Cache().CurrentWorkSpot.Get();
+    const ::halvorn::Transform* self = Self();
+    if (!Cache().ReachTarget || _isWorking || !_isLookingSpot || spot == nullptr || self == nullptr) return;
+    if (Vector3::Distance(self->Position(), spot->GetTransform().Position()) <= SPOT_REACH) {
+        StartWorking();
+        return;
+    }
+    Cache().CurrentSpeed = GemWorkSpeed();
+    if (GemStackIsFull()) {
+        ChangeState(CivilianStates::UnloadResource);
+        return;
+    }
+    WalkToSpot();
+}
+
+void CivilianMineResource::StartWorking() {
+    CivilianWorkSpot* spot = Cache().CurrentWorkSpot.Get();
+    if (spot == nullptr) return;
+    _isWorking = true;
+    if (CivilianAnimator* animator = Animator()) animator->SetMiningAnimation(true);
+    StopListening();
+    _listenedProcess = spot->Handle<ProcessCore>();
+    _workDone = spot->OnProcessEndAction.Subscribe(WhileInUse([this] { OnWorkDone(); }), spot->GetHandleId());
+    spot->StartProcessing();
+}
+
+void CivilianMineResource::StopListening() {
+    if (ProcessCore* process = _listenedProcess.Get()) process->OnProcessEndAction.Unsubscribe(_workDone);
+    _listenedProcess = {};
+    _workDone = {};
+}
+
+void CivilianMineResource::OnWorkDone() {
+    CivilianWorkSpot* spot = Cache().CurrentWorkSpot.Get();
+    CivilianGemStackArea* stack = GemStack();
+    if (auto* mine = dynamic_cast<MineWorkSpot*>(spot); mine != nullptr && stack != nullptr)
+        mine->GatherResource(*stack);
+    StopListening();
+    if (CivilianAnimator* animator = Animator()) animator->SetMiningAnimation(false);
+    if (!GemStackIsFull()) {
+        World* world = GetWorld();
+        if (world == nullptr) return;
+        _pause = After(world->GetRandom().Range(MIN_PAUSE, MAX_PAUSE), [this] { StartWorking(); });
+        return;
+    }
+    if (spot != nullptr) spot->Vacate();
+    Cache().CurrentWorkSpot = {};
+    ChangeState(CivilianStates::UnloadResource);
+}
+
+void CivilianMineResource::OnEnd() {
+    // A pause armed in this visit ends with it: a miner set free mid-pause does not go back to work.
+    _pause.Kill();
+    StopListening();
+}
+
+}  // namespace halvorn

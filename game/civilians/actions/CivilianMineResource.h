@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/events/Event.h"
+#include "game/civilians/actions/CivilianStateAction.h"
+#include "game/framework/ProcessCore.h"
+
+namespace halvorn {
+
+// Walks to its mine spot and mines one gem per run of the spot until its stack is full.
+class CivilianMineResource : public CivilianStateAction {
+public:
+    using CivilianStateAction::CivilianStateAction;
+    void OnStart() override;
+    void OnFixedUpdate() override;
+    void OnUpdate() override;
+    void OnEnd() override;
+
+private:
+    void WalkToSpot();
+    void StartWorking();
+    void OnWorkDone();
+    void StopListening();
+
+    bool _isWorking = false;
+    bool _isLookingSpot = false;
+    SubscriptionToken _workDone;
+    Ref<ProcessCore> _listenedProcess;
+    TweenHandle _pause;
+};
+
+}  // namespace halvorn
