@@ -79,23 +79,6 @@ int NavMesh::PolygonCount() const {
     return count;
 }
 
-void NavMesh::SettleVertices(const std::function<std::optional<float>(Vector3 vertex)>& ground) {
-    const auto settle = [&ground](float* vertices, int count) {
-        for (float* vertex = vertices; vertex < vertices + 3 * count; vertex += 3) {
-            if (const std::optional<float> height = ground({vertex[0], vertex[1], vertex[2]}))
-                vertex[1] = *height;
-        }
-    };
-    const dtNavMesh& mesh = *_detour->Mesh;
-    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
-        // The tile's arrays are ours (the mesh owns its data); only the tile record is read-only.
-        const dtMeshTile* tile = mesh.getTile(i);
-        if (!tile || !tile->header) continue;
-        settle(tile->verts, tile->header->vertCount);
-        settle(tile->detailVerts, tile->header->detailVertCount);
-    }
-}
-
 Result<std::vector<Vector3>> NavMesh::FindPath(Vector3 from, Vector3 to) {
     using PathResult = Result<std::vector<Vector3>>;
     Detour& detour = *_detour;

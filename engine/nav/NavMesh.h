@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -30,10 +28,6 @@ public:
     Result<std::vector<Vector3>> FindPath(Vector3 from, Vector3 to);
 
     int PolygonCount() const;
-
-    // Moves every vertex of the mesh, and of its height detail, to the height `ground` gives for it,
-    // where it gives one. For the builder, once, before any query.
-    void SettleVertices(const std::function<std::optional<float>(Vector3 vertex)>& ground);
 
 private:
     struct Detour;

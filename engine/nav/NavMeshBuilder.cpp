@@ -34,8 +34,6 @@ constexpr int MERGE_REGION_CELLS = 20 * 20;
 constexpr float MAX_EDGE_LENGTH = 12.0f;  // metres
 constexpr float MAX_EDGE_ERROR = 1.3f;    // cells
 constexpr float DETAIL_SAMPLE_CELLS = 6.0f;
-// Rounding may leave a vertex this far below the surface it was sampled from.
-constexpr float SETTLE_TOLERANCE = 0.01f;  // metres
 
 template <class T, void (*Free)(T*)>
 struct RecastFree {
@@ -318,13 +316,6 @@ BuildResult BuildNavMesh(const NavGeometry& geometry, const NavSettings& setting
     BuildResult mesh =
         NavMesh::FromTileData(data, size, settings, WalkableSurface(corners, settings.MaxSlopeDegrees));
     if (!mesh) return mesh;
-    // The grid rounds every height up to the top of a cell, so the mesh floats up to a cell above the
-    // floor, and a vertex on a step's edge may take the step's height. Agents that measure the straight
-    // distance to a path corner would circle one that floats.
-    const WalkableSurface ground(corners, settings.MaxSlopeDegrees);
-    mesh.value()->SettleVertices([&ground, reach = ch + settings.MaxClimb](Vector3 vertex) {
-        return ground.HeightBelow(vertex, reach, SETTLE_TOLERANCE);
-    });
     log.Step("navmesh", FormatInt(size / 1024) + " KiB");
     log.Total(Count(polygons->npolys, "polygons"));
     return mesh;
