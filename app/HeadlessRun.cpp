@@ -92,6 +92,8 @@ int RunHeadless(const HeadlessRunOptions& options) {
         summary.PlayerDeaths = progress.PlayerDeaths();
         summary.MaxEnemiesAlive = progress.MaxEnemiesAlive();
         summary.PoolSizes = progress.PoolSizes();
+        summary.UpgradesBought = progress.UpgradesBought();
+        summary.StrayNotes = progress.StrayNotes();
     }
     log.Drain();
     summary.WallSeconds = MillisecondsBetween(started, FrameClock::now()) / 1000.0;

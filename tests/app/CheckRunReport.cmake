@@ -5,7 +5,7 @@
 # most MAX_ENEMY_POOL instances.
 file(READ "${REPORT}" report)
 foreach(key frames game_seconds wall_seconds money_collected areas_unlocked enemies_killed player_deaths
-            max_enemies_alive log_errors log_warnings)
+            max_enemies_alive stray_notes log_errors log_warnings)
   string(JSON value ERROR_VARIABLE missing GET "${report}" ${key})
   if(missing)
     message(FATAL_ERROR "${REPORT}: no \"${key}\": ${missing}")
@@ -24,6 +24,9 @@ if(missing OR NOT pools STREQUAL "OBJECT")
 endif()
 if(frames LESS_EQUAL 0)
   message(FATAL_ERROR "${REPORT}: the run played no frame")
+endif()
+if(NOT stray_notes EQUAL 0)
+  message(FATAL_ERROR "${REPORT}: ${stray_notes} banknotes left hanging where no note belongs")
 endif()
 if(NOT log_errors EQUAL 0)
   message(FATAL_ERROR "${REPORT}: ${log_errors} errors in the log")

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+namespace halvorn {
+
+class ResourceObject;
+class World;
+
+// Where every banknote in play is. A note that is out of the pool is lying on the ground (free, with its
+// body under physics), sitting in a stack's slot, flying, or waiting its turn in a running transfer to
+// the wallet; anything else is a stray, hanging in the air for good.
+struct NoteCensus {
+    int Ground = 0;
+    int InStack = 0;
+    int Flying = 0;
+    int WaitingForTransfer = 0;
+    std::vector<ResourceObject*> Strays;
+
+    static NoteCensus Take(World& world);
+    int StrayCount() const { return static_cast<int>(Strays.size()); }
+    int InPlay() const { return Ground + InStack + Flying + WaitingForTransfer + StrayCount(); }
+};
+
+}  // namespace halvorn
