@@ -25,8 +25,6 @@ public:
     // The settings rows' switches; the rows keep them in the save store.
     static void SetMusicMuted(bool muted) { Audio::Get().SetMusicMuted(muted); }
     static void SetSoundMuted(bool muted) { Audio::Get().SetSoundMuted(muted); }
-    static bool IsMusicMuted() { return Audio::Get().IsMusicMuted(); }
-    static bool IsSoundMuted() { return Audio::Get().IsSoundMuted(); }
 
 private:
     static int32_t Id(SoundId sound) { return static_cast<int32_t>(sound); }
