@@ -3,7 +3,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "game/economy/resources/CollectibleResource.h"
+#include "engine/tween/TweenManager.h"
 #include "game/economy/resources/ResourceObject.h"
 #include "game/economy/stacks/StackArea.h"
 #include "game/economy/stacks/StackToInventoryTransfer.h"
@@ -40,13 +40,13 @@ bool WaitingInTransfer(const Transform& parent) {
 
 NoteCensus NoteCensus::Take(World& world) {
     NoteCensus census;
-    for (CollectibleResource* collectible : world.LiveObjectsOfType<CollectibleResource>()) {
-        ResourceObject* note = collectible->MyObject();
-        if (note == nullptr) continue;
+    // Every kind of note: those picked up in the field and those that fly from the wallet when it pays.
+    for (ResourceObject* note : world.FindObjectsOfType<ResourceObject>()) {
         const Transform& node = note->GetTransform();
         const Transform* parent = node.Parent();
         const Rigidbody* body = note->GetComponent<Rigidbody>();
-        if (note->IsFlying()) {
+        // A note that has landed where it flew plays out its landing (it shrinks away) before the pool.
+        if (note->IsFlying() || world.Tweens().IsTweening(&node)) {
             ++census.Flying;
         } else if (parent != nullptr && WaitingInTransfer(*parent)) {
             ++census.WaitingForTransfer;
