@@ -19,18 +19,33 @@
 
 // Every heap allocation of this program, so that a frame can show it makes none.
 namespace {
-std::atomic<size_t> g_allocations{0};
-}  // namespace
 
-void* operator new(size_t size) {
+std::atomic<size_t> g_allocations{0};
+
+void* Allocate(size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
 }
+
+}  // namespace
+
+void* operator new(size_t size) {
+    return Allocate(size);
+}
+void* operator new[](size_t size) {
+    return Allocate(size);
+}
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
 void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, size_t) noexcept {
     std::free(memory);
 }
 

@@ -120,7 +120,7 @@ TEST_P(Delivery, EveryNoteEndsInThePoolOrThePileAndTheWalletGetsEachOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Delivery, ::testing::ValuesIn(CASES),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 }  // namespace
 }  // namespace halvorn::testing

@@ -86,7 +86,7 @@ TEST_P(NoSteeringUnderPanel, NothingSteersWhileTheSettingsOrAnUpgradePanelIsOpen
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, NoSteeringUnderPanel, ::testing::ValuesIn(WAYS),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 }  // namespace
 }  // namespace halvorn

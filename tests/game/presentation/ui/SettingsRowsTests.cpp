@@ -109,7 +109,7 @@ TEST_P(SettingsRows, LoadAppliesTheSavedOrDefaultChoiceAndShowsTheOtherButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsRows, ::testing::ValuesIn(CASES),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 class SettingsRestart : public SettingsRows {};
 
