@@ -40,20 +40,20 @@ protected:
 
     ShippedPanels() : ContentSceneTest("scenes/Base.json") {
         RegisterGameTypes(registry);
-        LoadLibrary(
-            {{"data/economy/Money.json", R"({"type": "ResourceSo", "fields": {"SaveKey": "Money", "Value": 5}})"},
-             {"data/base/Level.json", R"({"type": "IntRef", "fields": {"Value": 1}})"},
-             {"data/upgrades/Speed.json", R"({"type": "UpgradableSo", "fields": {
+        LoadLibrary({{"data/economy/Money.json",
+                      R"({"type": "ResourceSo", "fields": {"SaveKey": "Money", "Value": 5}})"},
+                     {"data/base/Level.json", R"({"type": "IntRef", "fields": {"Value": 1}})"},
+                     {"data/upgrades/Speed.json", R"({"type": "UpgradableSo", "fields": {
                  "ResourceType": "asset:economy/Money", "UniqueSaveKey": "Speed", "Name": "Speed",
                  "CurrentGameLevel": "asset:base/Level",
                  "CostDetails": {"UseType": "Linear", "BaseValueLinear": 20, "IncrementLinear": 10}}})"},
-             {"data/upgrades/Health.json", R"({"type": "UpgradableSo", "fields": {
+                     {"data/upgrades/Health.json", R"({"type": "UpgradableSo", "fields": {
                  "ResourceType": "asset:economy/Money", "UniqueSaveKey": "Health", "Name": "Health",
                  "CurrentGameLevel": "asset:base/Level",
                  "CostDetails": {"UseType": "Linear", "BaseValueLinear": 500}}})"},
-             {"templates/ui/Hud.json", ReadContent("templates/ui/Hud.json")},
-             {"templates/ui/UpgradeRow.json", ReadContent("templates/ui/UpgradeRow.json")},
-             {"templates/ui/UpgradePanel.json", ReadContent("templates/ui/UpgradePanel.json")}});
+                     {"templates/ui/Hud.json", ReadContent("templates/ui/Hud.json")},
+                     {"templates/ui/UpgradeRow.json", ReadContent("templates/ui/UpgradeRow.json")},
+                     {"templates/ui/UpgradePanel.json", ReadContent("templates/ui/UpgradePanel.json")}});
         Load(R"([{"id": "inventory", "name": "PlayerInventory", "components": [{"type": "PlayerInventory"}],
                   "children": [{"id": "wallet", "name": "Wallet", "components": [
                       {"type": "InventoryElement", "fields": {"Data": "asset:economy/Money"}}]}]},
@@ -113,7 +113,8 @@ TEST_F(ShippedPanels, AnUpgradePanelListsItsRowsOneUnderAnotherAndBuysWithATap) 
     wallet->SetResource(100);
     UpgradableSo& speed = *Asset<UpgradableSo>("upgrades/Speed");
     UpgradableSo& health = *Asset<UpgradableSo>("upgrades/Health");
-    UpgradePopupArea::Of(world).OnRequestUpgradePopup.Invoke({&speed, &health}, UpgradePopupType::PlayerUpgrades);
+    UpgradePopupArea::Of(world).OnRequestUpgradePopup.Invoke({&speed, &health},
+                                                             UpgradePopupType::PlayerUpgrades);
     Seconds(0.5f);
 
     std::vector<UpgradeableRowUI*> rows = world.FindObjectsOfType<UpgradeableRowUI>();
