@@ -1,4 +1,4 @@
-# Checks the JSON report of a headless run: cmake -DREPORT=FILE [-DMIN_AREAS=N] [-DMIN_MONEY=N]
+# Checks the JSON report of a headless run: cmake -DREPORT=FILE [-DMIN_AREAS=N] [-DMIN_MONEY=N] [-DMIN_UPGRADES=N]
 # [-DAREAS_OF=EARLIER_REPORT] [-DMIN_KILLS=N] [-DMAX_DEATHS=N] [-DENEMY_POOLS=Name,Name -DMAX_ENEMY_POOL=N]
 # -P CheckRunReport.cmake. AREAS_OF asks for at least the areas of an earlier run on the same save, which
 # the second run must have restored. ENEMY_POOLS names the enemy templates whose pools may each hold at
@@ -36,6 +36,25 @@ if(DEFINED MIN_MONEY AND money_collected LESS MIN_MONEY)
 endif()
 if(DEFINED MIN_AREAS AND areas_unlocked LESS MIN_AREAS)
   message(FATAL_ERROR "${REPORT}: ${areas_unlocked} areas unlocked, expected at least ${MIN_AREAS}")
+endif()
+if(DEFINED MIN_UPGRADES)
+  # Each upgrade's level above the first is one purchase.
+  string(JSON upgrade_count ERROR_VARIABLE missing LENGTH "${report}" upgrades_bought)
+  if(missing)
+    message(FATAL_ERROR "${REPORT}: no \"upgrades_bought\": ${missing}")
+  endif()
+  set(bought 0)
+  if(upgrade_count GREATER 0)
+    math(EXPR last "${upgrade_count} - 1")
+    foreach(index RANGE ${last})
+      string(JSON track MEMBER "${report}" upgrades_bought ${index})
+      string(JSON level GET "${report}" upgrades_bought ${track})
+      math(EXPR bought "${bought} + ${level} - 1")
+    endforeach()
+  endif()
+  if(bought LESS MIN_UPGRADES)
+    message(FATAL_ERROR "${REPORT}: ${bought} upgrades bought, expected at least ${MIN_UPGRADES}")
+  endif()
 endif()
 if(DEFINED MIN_KILLS AND enemies_killed LESS MIN_KILLS)
   message(FATAL_ERROR "${REPORT}: ${enemies_killed} enemies killed, expected at least ${MIN_KILLS}")
