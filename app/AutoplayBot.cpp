@@ -4,9 +4,14 @@
 #include <limits>
 
 #include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FullScreenPanel.h"
 #include "engine/ui/OnScreenJoystick.h"
+#include "engine/ui/RectTransform.h"
 #include "game/agents/enemies/EnemyHealth.h"
+#include "game/economy/UpgradableSo.h"
 #include "game/economy/resources/CollectibleResource.h"
 #include "game/economy/resources/InventoryElement.h"
 #include "game/economy/resources/ResourceObject.h"
@@ -14,9 +19,14 @@
 #include "game/economy/stacks/StackArea.h"
 #include "game/economy/unlock/UnlockArea.h"
 #include "game/economy/unlock/UnlockableSo.h"
+#include "game/economy/upgrades/BuyButton.h"
+#include "game/economy/upgrades/UpgradePopupArea.h"
+#include "game/economy/upgrades/UpgradePopupController.h"
+#include "game/economy/upgrades/UpgradeableRowUI.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/carrying/PlayerColliderTrigger.h"
+#include "game/services/RemoteManager.h"
 
 namespace halvorn {
 
@@ -54,6 +64,7 @@ void AutoplayBot::BeforeFrame() {
         Start(Goal::Collect);
         return;
     }
+    if (UsePanel()) return;
     Decide(*player);
     switch (_goal) {
         case Goal::Fight:
@@ -77,6 +88,11 @@ void AutoplayBot::BeforeFrame() {
         case Goal::Buy:
             if (UnlockArea* area = _area.Get()) {
                 if (!Walk(*player, area->GetTransform().Position(), ARRIVED)) Arrive();
+            }
+            break;
+        case Goal::Upgrade:
+            if (UpgradePopupArea* pad = _upgradePad.Get()) {
+                if (!Walk(*player, pad->GetTransform().Position(), ARRIVED)) Arrive();
             }
             break;
         case Goal::Heal: {
@@ -120,6 +136,7 @@ void AutoplayBot::Decide(Vector3 player) {
         if (area != nullptr && !area->IsUnlock() && CanPay(*area)) return;
     }
     if (_goal == Goal::Deliver && !waitedTooLong && carried > 0) return;
+    if (_goal == Goal::Upgrade && waitedTooLong) _nextUpgradeLook = Now() + UPGRADE_COOLDOWN;
 
     UnlockArea* area = CheapestLockedArea();
     if (area != nullptr && CanPay(*area)) {
@@ -127,6 +144,14 @@ void AutoplayBot::Decide(Vector3 player) {
         _arrivedAt.reset();
         Start(Goal::Buy);
         return;
+    }
+    if (!healing && Now() >= _nextUpgradeLook) {
+        if (UpgradePopupArea* pad = AffordableUpgradePad()) {
+            if (_goal != Goal::Upgrade) _arrivedAt.reset();
+            _upgradePad = pad->Handle<UpgradePopupArea>();
+            Start(Goal::Upgrade);
+            return;
+        }
     }
     const InventoryElement* wallet = _view.Wallet();
     const int owned = wallet != nullptr ? wallet->CountInInventory() : 0;
@@ -335,6 +360,91 @@ void AutoplayBot::Release() {
     if (!_pressed) return;
     _world->GetInput().SetPointerButton(0, false);
     _pressed = false;
+}
+
+bool AutoplayBot::UsePanel() {
+    Input& input = _world->GetInput();
+    if (_tapping) {
+        input.SetPointerButton(0, false);
+        _tapping = false;
+        return true;
+    }
+    UpgradePopupController* open = nullptr;
+    for (UpgradePopupController* panel : _world->FindObjectsOfType<UpgradePopupController>()) {
+        if (panel->IsOpen()) open = panel;
+    }
+    if (open == nullptr) {
+        _panelSeenAt.reset();
+        _boughtThisVisit = false;
+        // A panel on its way out still covers the stick: a press now would be lost under it.
+        if (!FullScreenPanel::AnyShown(*_world)) return false;
+        Release();
+        return true;
+    }
+    if (_pressed) {
+        // The stick is still held from the walk onto the pad: the finger lifts before it taps.
+        Release();
+        return true;
+    }
+    if (!_panelSeenAt) _panelSeenAt = Now();
+    if (Now() - *_panelSeenAt < PANEL_SETTLE) return true;
+    _layout.Compute(
+        *_world, {static_cast<float>(input.ScreenWidth()), static_cast<float>(input.ScreenHeight())}, false);
+    Button* buy = _boughtThisVisit ? nullptr : BuyButtonToTap(*open);
+    if (buy != nullptr) {
+        Tap(*buy);
+        _boughtThisVisit = true;
+        _panelSeenAt = Now();
+        return true;
+    }
+    if (Button* close = CloseButtonOf(*open)) Tap(*close);
+    _nextUpgradeLook = Now() + UPGRADE_COOLDOWN;
+    Start(Goal::Collect);
+    return true;
+}
+
+UpgradePopupArea* AutoplayBot::AffordableUpgradePad() {
+    const InventoryElement* wallet = _view.Wallet();
+    if (wallet == nullptr) return nullptr;
+    const float multiplier = RemoteManager::Of(*_world).PlayerUpgradeMultiplier;
+    for (UpgradePopupArea* pad : _world->FindObjectsOfType<UpgradePopupArea>()) {
+        if (pad->PopupType != UpgradePopupType::PlayerUpgrades) continue;
+        for (const UpgradableSo* upgrade : pad->UpgradeDataList) {
+            if (upgrade == nullptr || upgrade->IsMaxedOut() || !upgrade->IsBuyable()) continue;
+            const double price = upgrade->UpgradeCost() * multiplier;
+            if (price * UPGRADE_BUDGET_SHARE <= wallet->CountInInventory()) return pad;
+        }
+    }
+    return nullptr;
+}
+
+Button* AutoplayBot::BuyButtonToTap(UpgradePopupController& panel) const {
+    const Transform* rows = panel.RowsContainer.Get();
+    if (rows == nullptr) return nullptr;
+    for (const UpgradeableRowUI* row : rows->GetGameObject().GetComponentsInChildren<UpgradeableRowUI>()) {
+        const BuyButton* buy = row->BuyWithMoneyButton.Get();
+        if (buy == nullptr || !buy->GetGameObject().ActiveInHierarchy()) continue;
+        Button* button = buy->GetComponent<Button>();
+        if (button != nullptr && button->Interactable) return button;
+    }
+    return nullptr;
+}
+
+Button* AutoplayBot::CloseButtonOf(UpgradePopupController& panel) const {
+    const Transform* rows = panel.RowsContainer.Get();
+    for (Button* button : panel.GetGameObject().GetComponentsInChildren<Button>()) {
+        if (rows == nullptr || !button->GetTransform().IsChildOf(*rows)) return button;
+    }
+    return nullptr;
+}
+
+void AutoplayBot::Tap(const Button& button) {
+    const RectTransform* rect = button.GetComponent<RectTransform>();
+    if (rect == nullptr) return;
+    Input& input = _world->GetInput();
+    input.SetPointerPosition(rect->ScreenRect().Center());
+    input.SetPointerButton(0, true);
+    _tapping = true;
 }
 
 }  // namespace halvorn

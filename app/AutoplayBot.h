@@ -6,10 +6,14 @@
 #include "app/PlayerView.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/UiLayout.h"
 
 namespace halvorn {
 
+class Button;
 class UnlockArea;
+class UpgradePopupArea;
+class UpgradePopupController;
 class World;
 
 // Plays the game as a person would, with one finger on the on-screen joystick. Outside the base it
@@ -49,6 +53,13 @@ public:
     static constexpr float NOTE_REACH = 7.0f;
     static constexpr float SAFE_TO_PICK_UP = 4.0f;
 
+    // An upgrade is worth a trip while the wallet holds this many times its price, so that most of the
+    // money still goes to the areas; after a visit to the pad it looks again only this much later.
+    static constexpr int UPGRADE_BUDGET_SHARE = 2;
+    static constexpr float UPGRADE_COOLDOWN = 40.0f;
+    // How long it lets an opened panel grow before it reads it.
+    static constexpr float PANEL_SETTLE = 0.5f;
+
     explicit AutoplayBot(World& world);
     AutoplayBot(const AutoplayBot&) = delete;
     AutoplayBot& operator=(const AutoplayBot&) = delete;
@@ -57,7 +68,7 @@ public:
     void BeforeFrame();
 
 private:
-    enum class Goal { Fight, Collect, Deliver, Buy, Heal };
+    enum class Goal { Fight, Collect, Deliver, Buy, Heal, Upgrade };
 
     void Decide(Vector3 player);
     void Start(Goal goal);
@@ -74,6 +85,15 @@ private:
     int CarriedValue();
     bool IsInside(Vector3 at) const;
 
+    // Upgrades, bought as a person does: on the pad, a tap on a row's buy button, a tap on the close
+    // button. Returns true while a panel is open, when that is all it does in the frame.
+    bool UsePanel();
+    UpgradePopupArea* AffordableUpgradePad();
+    Button* BuyButtonToTap(UpgradePopupController& panel) const;
+    Button* CloseButtonOf(UpgradePopupController& panel) const;
+    // A finger down on the widget's middle this frame, up again the next.
+    void Tap(const Button& button);
+
     // Heads for `target`, through the gate when the wall lies between; false once there.
     bool Walk(Vector3 player, Vector3 target, float within);
     Vector3 Waypoint(Vector3 player, Vector3 target) const;
@@ -86,6 +106,12 @@ private:
     EnemyView _field;
     Goal _goal = Goal::Collect;
     Ref<UnlockArea> _area;
+    Ref<UpgradePopupArea> _upgradePad;
+    double _nextUpgradeLook = 0.0;
+    std::optional<double> _panelSeenAt;
+    bool _tapping = false;
+    bool _boughtThisVisit = false;
+    UiLayout _layout;
     // When it reached the square it is heading for, if it has.
     std::optional<double> _arrivedAt;
     bool _healing = false;

@@ -26,6 +26,8 @@ void FillGameFigures(RunReport& report, const World& world, PlayProgress& progre
     report.PlayerDeaths = progress.PlayerDeaths();
     report.MaxEnemiesAlive = progress.MaxEnemiesAlive();
     report.PoolSizes = progress.PoolSizes();
+    report.UpgradesBought = progress.UpgradesBought();
+    report.StrayNotes = progress.StrayNotes();
 }
 
 std::string GameFiguresJson(const RunReport& report) {

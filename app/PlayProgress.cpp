@@ -1,12 +1,16 @@
 #include "app/PlayProgress.h"
 
+#include "app/NoteCensus.h"
+
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/AssetDatabase.h"
 #include "engine/save/SaveStore.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/World.h"
 #include "game/agents/enemies/EnemyHealth.h"
+#include "game/economy/UpgradableSo.h"
 #include "game/economy/resources/InventoryElement.h"
 #include "game/economy/unlock/UnlockableSo.h"
 #include "game/player/PlayerHealth.h"
@@ -92,6 +96,22 @@ std::vector<std::pair<std::string, int64_t>> PlayProgress::PoolSizes() const {
         }
     }
     return sizes;
+}
+
+std::vector<std::pair<std::string, int32_t>> PlayProgress::UpgradesBought() const {
+    std::vector<std::pair<std::string, int32_t>> bought;
+    _world->Assets().ForEach([&](const DataAsset& asset) {
+        const auto* upgrade = dynamic_cast<const UpgradableSo*>(&asset);
+        if (upgrade != nullptr && upgrade->Level() > upgrade->DefaultLevel) {
+            bought.emplace_back(upgrade->UniqueSaveKey, upgrade->Level());
+        }
+    });
+    std::sort(bought.begin(), bought.end());
+    return bought;
+}
+
+int PlayProgress::StrayNotes() const {
+    return NoteCensus::Take(*_world).StrayCount();
 }
 
 }  // namespace halvorn

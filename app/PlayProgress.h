@@ -37,6 +37,10 @@ public:
     // Template name to the instances its pool holds, in use or waiting; templates of the same name
     // are counted together.
     std::vector<std::pair<std::string, int64_t>> PoolSizes() const;
+    // Each upgrade above its starting level in the save (by its save key), with that level.
+    std::vector<std::pair<std::string, int32_t>> UpgradesBought() const;
+    // Banknotes out of the pool and nowhere a note belongs (NoteCensus).
+    int StrayNotes() const;
 
 private:
     void WatchWallet();

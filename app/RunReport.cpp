@@ -12,15 +12,20 @@ std::string RunReport::SummaryLine() const {
         line, sizeof line,
         "halvorn headless: frames=%llu game_seconds=%.2f wall_seconds=%.2f frame_ms p50=%.3f p99=%.3f "
         "max=%.3f money_collected=%lld money=%lld areas_unlocked=%d/%d enemies_killed=%d player_deaths=%d "
-        "max_enemies_alive=%d log_errors=%d log_warnings=%d pool_sizes=",
+        "max_enemies_alive=%d stray_notes=%d log_errors=%d log_warnings=%d pool_sizes=",
         static_cast<unsigned long long>(Frames), GameSeconds, WallSeconds, FrameMilliseconds.P50,
         FrameMilliseconds.P99, FrameMilliseconds.Max, static_cast<long long>(MoneyCollected),
         static_cast<long long>(Money), AreasUnlocked, AreaCount, EnemiesKilled, PlayerDeaths, MaxEnemiesAlive,
-        LogErrors, LogWarnings);
+        StrayNotes, LogErrors, LogWarnings);
     std::string summary = line;
     for (size_t i = 0; i < PoolSizes.size(); ++i) {
         if (i > 0) summary += ',';
         summary += PoolSizes[i].first + ':' + std::to_string(PoolSizes[i].second);
+    }
+    summary += " upgrades_bought=";
+    for (size_t i = 0; i < UpgradesBought.size(); ++i) {
+        if (i > 0) summary += ',';
+        summary += UpgradesBought[i].first + ':' + std::to_string(UpgradesBought[i].second);
     }
     return summary;
 }
@@ -28,6 +33,8 @@ std::string RunReport::SummaryLine() const {
 std::string RunReport::ToJson() const {
     nlohmann::json pools = nlohmann::json::object();
     for (const auto& [name, count] : PoolSizes) pools[name] = count;
+    nlohmann::json upgrades = nlohmann::json::object();
+    for (const auto& [name, level] : UpgradesBought) upgrades[name] = level;
     const nlohmann::json report = {
         {"frames", Frames},
         {"game_seconds", GameSeconds},
@@ -42,6 +49,8 @@ std::string RunReport::ToJson() const {
         {"player_deaths", PlayerDeaths},
         {"max_enemies_alive", MaxEnemiesAlive},
         {"pool_sizes", pools},
+        {"upgrades_bought", upgrades},
+        {"stray_notes", StrayNotes},
         {"log_errors", LogErrors},
         {"log_warnings", LogWarnings},
     };

@@ -26,6 +26,10 @@ struct RunReport {
     int MaxEnemiesAlive = 0;
     // Template name to the instances its pool held at the end (pools never shrink during a scene).
     std::vector<std::pair<std::string, int64_t>> PoolSizes;
+    // Upgrade (by save key) to the level it reached, for those above their starting level.
+    std::vector<std::pair<std::string, int32_t>> UpgradesBought;
+    // Banknotes hanging where no note belongs at the end (a note lost between stacks and the wallet).
+    int StrayNotes = 0;
     int LogErrors = 0;
     int LogWarnings = 0;
 

@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/FullScreenPanel.h"
 
 namespace halvorn {
 
@@ -75,6 +76,12 @@ void OnScreenJoystick::Refresh() const {
     const uint64_t frame = GetWorld().GetTime().FrameCount();
     if (_refreshedFrame == frame || !IsActiveAndEnabled()) return;
     _refreshedFrame = frame;
+    if (FullScreenPanel::AnyShown(GetWorld())) {
+        // A drag under a panel ends with it: once the panel goes, the stick waits for a new press.
+        _dragging = false;
+        _axes = Vector2::Zero();
+        return;
+    }
     const Input& input = GetWorld().GetInput();
     const Vector2 pointer = input.PointerPosition() / input.ScreenScale();
     if (input.GetPointerButtonDown(0) && !input.IsOverWidget(input.PointerPosition())) {

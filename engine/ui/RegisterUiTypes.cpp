@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FullScreenPanel.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/JoystickVisual.h"
 #include "engine/ui/RectTransform.h"
@@ -38,6 +39,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.Register<Slider>("Slider");
     registry.Register<JoystickVisual>("JoystickVisual");
     registry.Register<UiEventSystem>("UiEventSystem");
+    registry.Register<FullScreenPanel>("FullScreenPanel");
 }
 
 }  // namespace halvorn

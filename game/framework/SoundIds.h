@@ -48,7 +48,8 @@ namespace halvorn {
 #define HALVORN_MUSIC_IDS(X) \
     X(OutsideMusic, 0)       \
     X(Wpn08FlameThrower, 1)  \
-    X(Wpn13ChainsawLoop, 2)
+    X(Wpn13ChainsawLoop, 2)  \
+    X(BaseMusic, 3)
 
 #define HALVORN_ID_MEMBER(name, value) name = value,
 #define HALVORN_ID_ENTRY(name, value) IdName<decltype(name)>{name, #name},

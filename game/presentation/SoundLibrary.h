@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/content/ProjectSettings.h"
 #include "engine/audio/ClipSource.h"
+#include "engine/content/ProjectSettings.h"
 
 namespace halvorn {
 

@@ -52,6 +52,35 @@ Tune OutsideTune() {
     return tune;
 }
 
+// Four bars in C major (C, Am, F, G), slow and without drums: at home behind the walls, a rest between
+// trips that still keeps the game from falling silent.
+Tune BaseTune() {
+    const Instrument bass{Struck(Triangle, 0, 0.4f, 0.45f).Sustain(0.7f, 0.2f).LowPass(900)};
+    const Instrument pad{Struck(Saw, 0, 0.5f, 0.06f).Attack(0.6f).Sustain(0.8f, 0.8f).LowPass(700)};
+    const Instrument pluck{Struck(Triangle, 0, 0.5f, 0.3f).Sustain(0.3f, 0.3f).LowPass(2400)};
+
+    Tune tune{.BeatsPerMinute = 80.0f, .Bars = 4, .Peak = 0.4f};
+    TunePart bassPart{bass};
+    TunePart padPart{pad};
+    TunePart pluckPart{pluck};
+    const float roots[] = {48, 45, 41, 43};  // C3 A2 F2 G2
+    const float chords[][3] = {{60, 64, 67}, {57, 60, 64}, {57, 60, 65}, {55, 59, 62}};
+    for (int bar = 0; bar < 4; ++bar) {
+        const auto first = static_cast<float>(bar * 4);
+        bassPart.Notes.push_back({first, 1.8f, roots[bar]});
+        bassPart.Notes.push_back({first + 2.0f, 1.8f, roots[bar] + 7.0f, 0.7f});
+        for (float note : chords[bar]) padPart.Notes.push_back({first, 3.9f, note, 1.0f});
+        // The chord broken upwards an octave above the pad, one note a beat, closing on the root above.
+        for (int beat = 0; beat < 4; ++beat) {
+            const float pitch = chords[bar][beat % 3] + (beat == 3 ? 24.0f : 12.0f);
+            pluckPart.Notes.push_back(
+                {first + static_cast<float>(beat), 0.9f, pitch, beat == 0 ? 0.9f : 0.6f});
+        }
+    }
+    tune.Parts = {bassPart, padPart, pluckPart};
+    return tune;
+}
+
 ClipRecipe Loop(float seconds, std::initializer_list<Tone> tones, float peak, float drive) {
     ClipRecipe recipe{.Peak = peak, .Drive = drive, .LoopSeconds = seconds};
     for (const Tone& tone : tones) {
@@ -66,6 +95,8 @@ ClipRecipe MusicRecipe(MusicId music) {
     switch (music) {
         case MusicId::OutsideMusic:
             return Arrange(OutsideTune());
+        case MusicId::BaseMusic:
+            return Arrange(BaseTune());
         case MusicId::Wpn08FlameThrower:  // the roar of the flame with crackle in it
             return Loop(2.0f,
                         {NoiseBurst(1, 1.0f).LowPass(900).Tremolo(7, 0.3f).Seed(81),

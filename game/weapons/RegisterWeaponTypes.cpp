@@ -10,6 +10,7 @@
 #include "game/weapons/ContactAttackTrigger.h"
 #include "game/weapons/ContinuousAttack.h"
 #include "game/weapons/ContinuousFireController.h"
+#include "game/weapons/DPSText.h"
 #include "game/weapons/EnemyWeapon.h"
 #include "game/weapons/ExplosiveHitController.h"
 #include "game/weapons/FireControllerCore.h"
@@ -45,6 +46,7 @@ namespace halvorn {
 
 void RegisterWeaponTypes(TypeRegistry& registry) {
     registry.Register<WeaponSo>("WeaponSo");
+    registry.Register<DPSText>("DPSText");
     registry.Register<WeaponCore>("WeaponCore");
     registry.Register<PlayerWeapon>("PlayerWeapon");
     registry.Register<EnemyWeapon>("EnemyWeapon");

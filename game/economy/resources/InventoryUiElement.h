@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
@@ -22,6 +24,13 @@ public:
 
     static void Reflect(TypeBuilder<InventoryUiElement>& builder);
 
+    // Shows `amount` less than the inventory holds until it is released again: money credited at once
+    // whose notes are still flying in counts up as they land.
+    void HoldBack(int32_t amount);
+    void Release(int32_t amount);
+    void ReleaseAll();
+    int32_t Shown() const;
+
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -32,6 +41,7 @@ private:
     void UpdateText();
 
     Ref<InventoryElement> _resourceHolder;
+    int64_t _heldBack = 0;
     bool _isInitialized = false;
     bool _isSubscribed = false;
 };

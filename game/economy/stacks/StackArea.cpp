@@ -85,8 +85,9 @@ std::vector<ResourceObject*> StackArea::GetAllResourcesInStack() {
     if (!CanInteract()) return items;
     // Slots may sit anywhere below the area, so the items are collected in hierarchy order, not by slot.
     GetGameObject().GetComponentsInChildren(items, true);
-    for (size_t i = 0; i < items.size(); ++i) OnStackRemoved.Invoke();
+    // Emptied before anyone hears of it, so a listener (the pile's "full" marker) sees the empty stack.
     CountInStack = 0;
+    for (size_t i = 0; i < items.size(); ++i) OnStackRemoved.Invoke();
     return items;
 }
 

@@ -1,5 +1,6 @@
 #include "game/economy/stacks/StackToInventoryTransfer.h"
 
+#include "engine/core/Math.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "game/economy/resources/InventoryElement.h"
@@ -43,15 +44,19 @@ void StackToInventoryTransfer::StartTransfer() {
     _items.clear();
     _nextItem = 0;
     const int32_t count = stack->CountInStack;
+    int32_t credited = 0;
     for (int32_t i = 0; i < count; ++i) {
         ResourceObject* item = stack->GetFromStack();
         if (item == nullptr) continue;
         // Held here until its turn, out of the stack's slots, so that nothing that empties the stack
         // meanwhile (a drop) finds an item that is already paid for.
         item->GetTransform().SetParent(&GetTransform(), true);
-        _items.push_back(item->Handle<ResourceObject>().Leased());
-        inventory->AddResource(GetResourceValue(*item));
+        const int32_t value = GetResourceValue(*item);
+        _items.push_back({item->Handle<ResourceObject>().Leased(), value});
+        inventory->AddResource(value);
+        credited = Mathf::SaturatingAdd(credited, value);
     }
+    OnCredited.Invoke(credited);
     _routine = StartRoutine(SendItems());
 }
 
@@ -72,13 +77,19 @@ Routine StackToInventoryTransfer::SendItems() {
     _routine = RoutineHandle();
 }
 
-void StackToInventoryTransfer::Send(const Ref<ResourceObject>& item) {
-    ResourceObject* flying = item.Get();
-    if (flying == nullptr) return;
+void StackToInventoryTransfer::Send(const Held& held) {
+    ResourceObject* flying = held.Item.Get();
+    if (flying == nullptr) {
+        OnItemArrived.Invoke(held.Value);
+        return;
+    }
     flying->GetTransform().SetParent(nullptr);
-    flying->MoveTo(GetTransform(), [item] {
-        if (ResourceObject* arrived = item.Get()) arrived->Despawn();
-    });
+    flying->MoveTo(GetTransform(),
+                   [item = held.Item, value = held.Value, self = Handle<StackToInventoryTransfer>()] {
+                       if (ResourceObject* arrived = item.Get()) arrived->Despawn();
+                       if (StackToInventoryTransfer* transfer = self.Get())
+                           transfer->OnItemArrived.Invoke(value);
+                   });
 }
 
 void StackToInventoryTransfer::OnDisable() {
@@ -87,7 +98,8 @@ void StackToInventoryTransfer::OnDisable() {
     StopRoutine(_routine);
     _routine = RoutineHandle();
     for (size_t i = _nextItem; i < _items.size(); ++i) {
-        if (ResourceObject* item = _items[i].Get()) item->Despawn();
+        if (ResourceObject* item = _items[i].Item.Get()) item->Despawn();
+        OnItemArrived.Invoke(_items[i].Value);
     }
     _items.clear();
     _nextItem = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/events/Event.h"
 #include "engine/scene/Component.h"
 
 namespace halvorn {
@@ -29,6 +30,10 @@ public:
 
     Ref<StackArea> StackController;
     ResourceSo* ResourceData = nullptr;
+    // The whole amount a transfer credited, as it starts; then each item's worth as it lands (or as a
+    // stopped transfer puts it back in the pool), so a display can count up with the items.
+    Event<int32_t> OnCredited;
+    Event<int32_t> OnItemArrived;
 
     static void Reflect(TypeBuilder<StackToInventoryTransfer>& builder);
 
@@ -47,13 +52,18 @@ protected:
     void StartTransfer();
 
 private:
+    struct Held {
+        Ref<ResourceObject> Item;
+        int32_t Value = 0;
+    };
+
     InventoryElement* FindInventory();
     Routine SendItems();
-    void Send(const Ref<ResourceObject>& item);
+    void Send(const Held& held);
 
     Ref<InventoryElement> _inventoryController;
     // The items of the running transfer, credited already; those from _nextItem on still wait here.
-    std::vector<Ref<ResourceObject>> _items;
+    std::vector<Held> _items;
     size_t _nextItem = 0;
     RoutineHandle _routine;
     bool _isTransferring = false;

@@ -6,6 +6,7 @@
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/economy/UpgradableSo.h"
 #include "game/economy/upgrades/UpgradePopupArea.h"
 #include "game/economy/upgrades/UpgradeableRowUI.h"
@@ -83,6 +84,7 @@ void UpgradePopupController::AddRows(const std::vector<UpgradableSo*>& upgrades,
         return;
     }
     World& world = GetWorld();
+    int placed = 0;
     for (UpgradableSo* upgrade : upgrades) {
         if (upgrade == nullptr) {
             EditorDebug::LogWarning("Upgrade area lists an empty entry; it gets no row", &GetGameObject());
@@ -96,6 +98,10 @@ void UpgradePopupController::AddRows(const std::vector<UpgradableSo*>& upgrades,
             world.Destroy(instance);
             return;
         }
+        if (auto* rect = instance.GetComponent<RectTransform>()) {
+            rect->AnchoredPosition.y = -RowStep * static_cast<float>(placed);
+        }
+        ++placed;
         row->SetData(upgrade, costMultiplier);
     }
 }
@@ -132,6 +138,7 @@ void UpgradePopupController::Reflect(TypeBuilder<UpgradePopupController>& builde
         .Field("RowsContainer", &UpgradePopupController::RowsContainer)
         .Field("RowUiTemplate", &UpgradePopupController::RowUiTemplate)
         .Field("MyType", &UpgradePopupController::MyType)
+        .Field("RowStep", &UpgradePopupController::RowStep)
         .Operation("Close", &UpgradePopupController::Close);
 }
 

@@ -28,6 +28,8 @@ public:
     Ref<Transform> RowsContainer;
     const ObjectTemplate* RowUiTemplate = nullptr;
     UpgradePopupType MyType = UpgradePopupType::PlayerUpgrades;
+    // Canvas units from the top of one row to the top of the next; rows hang from the container's top.
+    float RowStep = 0.0f;
 
     static void Reflect(TypeBuilder<UpgradePopupController>& builder);
 

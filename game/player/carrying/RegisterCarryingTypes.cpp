@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "game/player/carrying/BasicObstacle.h"
 #include "game/player/carrying/DeSpawnStackAfterCollide.h"
+#include "game/player/carrying/DeliveryFeedback.h"
 #include "game/player/carrying/MoneyMaxTextController.h"
 #include "game/player/carrying/ObstacleCore.h"
 #include "game/player/carrying/PlayerAllMoneyCollector.h"
@@ -14,6 +15,7 @@ namespace halvorn {
 
 void RegisterCarryingTypes(TypeRegistry& registry) {
     registry.Register<PlayerColliderTrigger>("PlayerColliderTrigger");
+    registry.Register<DeliveryFeedback>("DeliveryFeedback");
     registry.Register<ObstacleCore>("ObstacleCore");
     registry.Register<BasicObstacle>("BasicObstacle");
     registry.Register<PlayerMoneyStackToInventory>("PlayerMoneyStackToInventory");
