@@ -441,50 +441,52 @@ TEST_F(RenderBase1Look, AnEnemyThatIsHitFlashesWhiteAndComesBackInItsColour) {
     const Rgb after = PixelOf(Draw(), body);
     EXPECT_GT(after.g, after.r + 20) << "and it is green again";
     GetWorld().Pool().Return(*enemy);
-    TEST_F(RenderBase1, AFullPileShowsMaxOverThePlayer) {
-        World& world = GetWorld();
-        Object("Follow Camera").GetComponent<VirtualCamera>()->Follow = Object("Player").Handle();
-        StackArea* pile = Object("MoneyPile").GetComponent<StackArea>();
-        ASSERT_NE(pile, nullptr);
-        const ObjectTemplate* note = world.Assets().Find<ObjectTemplate>("template:items/MoneyNote");
-        ASSERT_NE(note, nullptr);
-        while (!pile->IsFull()) {
-            ResourceObject& item =
-                *world.Pool()
-                     .Spawn<ResourceObject>(*note, pile->GetTransform().Position(), Quaternion::Identity())
-                     .Get();
-            item.GetComponent<CollectibleResource>()->Collect();
-            ASSERT_TRUE(pile->AddResource(item));
-        }
-        Frames(90);
-        GameObject* max = world.FindObject("MAX");
-        ASSERT_NE(max, nullptr) << "a full pile shows its marker";
-        const RgbaImage shown = Draw();
-        max->SetActive(false);
-        const RgbaImage hidden = Draw();
-        max->SetActive(true);
+}
 
-        const Vector3 at = OnScreen(max->GetTransform().Position());
-        EXPECT_GT(max->GetTransform().Position().y, Object("Player").GetTransform().Position().y + 1.9f)
-            << "the marker stands above the player's head";
-        const Vector2 half{50, 22};
-        const Vector2 min = Vector2{at.x, at.y} - half;
-        const Vector2 max2 = Vector2{at.x, at.y} + half;
-        const int letters = ChangedPixels(shown, hidden, min, max2);
-        EXPECT_GT(letters, 60) << "the three letters are drawn";
-        int red = 0;
-        for (int y = static_cast<int>(min.y); y <= static_cast<int>(max2.y); ++y) {
-            for (int x = static_cast<int>(min.x); x <= static_cast<int>(max2.x); ++x) {
-                const Rgb p = PixelAt(shown, x, y);
-                if (p.r > 200 && p.g < 120 && p.b < 120) ++red;
-            }
-        }
-        EXPECT_GT(red, 30) << "in the marker's red";
-
-        for (ResourceObject* item : pile->GetAllResourcesInStack()) item->Despawn();
-        Frames(2);
-        EXPECT_FALSE(max->ActiveSelf()) << "an emptied pile hides it";
+TEST_F(RenderBase1, AFullPileShowsMaxOverThePlayer) {
+    World& world = GetWorld();
+    Object("Follow Camera").GetComponent<VirtualCamera>()->Follow = Object("Player").Handle();
+    StackArea* pile = Object("MoneyPile").GetComponent<StackArea>();
+    ASSERT_NE(pile, nullptr);
+    const ObjectTemplate* note = world.Assets().Find<ObjectTemplate>("template:items/MoneyNote");
+    ASSERT_NE(note, nullptr);
+    while (!pile->IsFull()) {
+        ResourceObject& item =
+            *world.Pool()
+                 .Spawn<ResourceObject>(*note, pile->GetTransform().Position(), Quaternion::Identity())
+                 .Get();
+        item.GetComponent<CollectibleResource>()->Collect();
+        ASSERT_TRUE(pile->AddResource(item));
     }
+    Frames(90);
+    GameObject* max = world.FindObject("MAX");
+    ASSERT_NE(max, nullptr) << "a full pile shows its marker";
+    const RgbaImage shown = Draw();
+    max->SetActive(false);
+    const RgbaImage hidden = Draw();
+    max->SetActive(true);
+
+    const Vector3 at = OnScreen(max->GetTransform().Position());
+    EXPECT_GT(max->GetTransform().Position().y, Object("Player").GetTransform().Position().y + 1.9f)
+        << "the marker stands above the player's head";
+    const Vector2 half{50, 22};
+    const Vector2 min = Vector2{at.x, at.y} - half;
+    const Vector2 max2 = Vector2{at.x, at.y} + half;
+    const int letters = ChangedPixels(shown, hidden, min, max2);
+    EXPECT_GT(letters, 60) << "the three letters are drawn";
+    int red = 0;
+    for (int y = static_cast<int>(min.y); y <= static_cast<int>(max2.y); ++y) {
+        for (int x = static_cast<int>(min.x); x <= static_cast<int>(max2.x); ++x) {
+            const Rgb p = PixelAt(shown, x, y);
+            if (p.r > 200 && p.g < 120 && p.b < 120) ++red;
+        }
+    }
+    EXPECT_GT(red, 30) << "in the marker's red";
+
+    for (ResourceObject* item : pile->GetAllResourcesInStack()) item->Despawn();
+    Frames(2);
+    EXPECT_FALSE(max->ActiveSelf()) << "an emptied pile hides it";
+}
 
 }  // namespace
 }  // namespace halvorn
