@@ -5,10 +5,10 @@
 
 namespace halvorn {
 
-void StopOnBrokenInvariant(std::string_view condition, std::string_view message, std::source_location where) {
-    std::fprintf(stderr, "[fatal] %s:%u: %.*s (%.*s does not hold)\n", where.file_name(),
-                 static_cast<unsigned>(where.line()), static_cast<int>(message.size()), message.data(),
-                 static_cast<int>(condition.size()), condition.data());
+void StopOnBrokenInvariant(std::string_view condition, std::string_view message, SourcePlace where) {
+    std::fprintf(stderr, "[fatal] %s:%u: %.*s (%.*s does not hold)\n", where.File, where.Line,
+                 static_cast<int>(message.size()), message.data(), static_cast<int>(condition.size()),
+                 condition.data());
     std::fflush(stderr);
     std::abort();
 }

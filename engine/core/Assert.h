@@ -1,7 +1,8 @@
 #pragma once
 
-#include <source_location>
 #include <string_view>
+
+#include "engine/core/SourcePlace.h"
 
 namespace halvorn {
 
@@ -10,7 +11,7 @@ namespace halvorn {
 // memory that the abort throws away, and a listener (the developer panel) may itself rely on the state
 // that just broke.
 [[noreturn]] void StopOnBrokenInvariant(std::string_view condition, std::string_view message,
-                                        std::source_location where);
+                                        SourcePlace where);
 
 }  // namespace halvorn
 
@@ -18,10 +19,9 @@ namespace halvorn {
 // stops where it breaks; the shipping build compiles it away, though the condition and the message are
 // still checked by the compiler and count as used.
 #if HALVORN_DEV_FEATURES
-#define HALVORN_ASSERT(condition, message) \
-    (static_cast<bool>(condition)          \
-         ? static_cast<void>(0)            \
-         : ::halvorn::StopOnBrokenInvariant(#condition, (message), std::source_location::current()))
+#define HALVORN_ASSERT(condition, message)               \
+    (static_cast<bool>(condition) ? static_cast<void>(0) \
+                                  : ::halvorn::StopOnBrokenInvariant(#condition, (message), HALVORN_HERE))
 #else
 #define HALVORN_ASSERT(condition, message) \
     static_cast<void>(sizeof(static_cast<bool>(condition)) + sizeof(std::string_view(message)))

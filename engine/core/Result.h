@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <source_location>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -25,19 +24,19 @@ public:
     // The value. Reading it from a failed result is a missed check: a development build stops there,
     // naming the error and the reader; the shipping build hands out a default-constructed value instead,
     // so that a player's game does not crash on it.
-    const T& value(std::source_location reader = std::source_location::current()) const& {
-        StopIfFailed(reader);
+    const T& value(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) const& {
+        StopIfFailed({file, line});
         return _value ? *_value : Fallback();
     }
-    T& value(std::source_location reader = std::source_location::current()) & {
-        StopIfFailed(reader);
+    T& value(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) & {
+        StopIfFailed({file, line});
         if (!_value) {
             _value.emplace();
         }
         return *_value;
     }
-    T value(std::source_location reader = std::source_location::current()) && {
-        StopIfFailed(reader);
+    T value(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) && {
+        StopIfFailed({file, line});
         return _value ? std::move(*_value) : T{};
     }
     T ValueOr(T fallback) const& { return _ok ? *_value : std::move(fallback); }
@@ -55,7 +54,7 @@ private:
         }
     }
 
-    void StopIfFailed([[maybe_unused]] const std::source_location& reader) const {
+    void StopIfFailed([[maybe_unused]] const SourcePlace& reader) const {
 #if HALVORN_DEV_FEATURES
         if (!_ok) {
             StopOnBrokenInvariant("ok()", "value() of a failed Result: " + _error, reader);
