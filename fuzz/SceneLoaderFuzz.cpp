@@ -8,8 +8,10 @@
 #include "engine/assets/ProjectSettingsLoader.h"
 #include "engine/content/ContentSource.h"
 #include "engine/content/ProjectSettings.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/World.h"
 #include "game/RegisterGameTypes.h"
 
