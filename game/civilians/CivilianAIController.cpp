@@ -39,8 +39,7 @@ void CivilianAIController::Reflect(TypeBuilder<CivilianAIController>& builder) {
         .Field("CollectCollider", &CivilianAIController::CollectCollider)
         .Operation("SetStartState", &CivilianAIController::SetStartState)
         .Operation("SetFreedom", &CivilianAIController::SetFreedom)
-        .Operation("DebugChangeState", &CivilianAIController::DebugChangeState)
-        .Operation("DebugCurrentState", &CivilianAIController::DebugCurrentState);
+        .Operation("DebugChangeState", &CivilianAIController::DebugChangeState);
 }
 
 void CivilianAIController::Init() {
@@ -127,13 +126,7 @@ void CivilianAIController::SetFreedom() {
 }
 
 void CivilianAIController::DebugChangeState(CivilianStates state) {
-    ChangeState(state);
-}
-
-void CivilianAIController::DebugCurrentState() {
-    EditorDebug::Log(
-        "AI____" + CurrentStateEnum().MemberName() + "____count: " + std::to_string(StateChangeCount()),
-        &GetGameObject());
+    ChangeToRegisteredState(state);
 }
 
 void CivilianAIController::OnDisable() {

@@ -52,7 +52,6 @@ public:
     void SetStartState(CivilianStates state);
     void SetFreedom();
     void DebugChangeState(CivilianStates state);
-    void DebugCurrentState();
 
 protected:
     void Init() override;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/devui/OperationCaller.h"
 #include "engine/services/ServiceSlot.h"
 #include "game/RegisterGameTypes.h"
 #include "game/civilians/CivilianAIController.h"
@@ -93,6 +94,22 @@ TEST_F(CivilianContent, DebugChangeStateTakesAStateByNameOrByNumberAndRefusesOne
     EXPECT_EQ(refused.Problems().size(), 2u) << problems;
     EXPECT_NE(problems.find("Asleep"), std::string::npos) << problems;
     EXPECT_NE(problems.find("CivilianStates"), std::string::npos) << problems;
+}
+
+TEST_F(CivilianContent, TheInspectorsButtonChangesACiviliansStateAndRefusesOneThatIsNone) {
+    Load(R"([{"id": "captive", "template": "template:civilians/CivilianCaptive", "name": "Captive"}])");
+    Seconds(0.2f);
+    CivilianAIController& captive = Civilian("Captive");
+    OperationCaller caller(registry, world.Assets());
+
+    ASSERT_TRUE(caller.Call(captive.Handle(), "DebugChangeState", "\"Freedom\"").ok());
+    Frames(2);
+    EXPECT_TRUE(captive.CurrentStateIs(CivilianStates::Freedom));
+    const Status refused = caller.Call(captive.Handle(), "DebugChangeState", "\"Asleep\"");
+    EXPECT_FALSE(refused.ok());
+    EXPECT_NE(refused.error().find("Asleep"), std::string::npos) << refused.error();
+    Frames(2);
+    EXPECT_TRUE(captive.CurrentStateIs(CivilianStates::Freedom));
 }
 
 TEST_F(CivilianContent, TheMiningClipStrikesAtHalfTimeWhileThePickaxeIsOut) {
