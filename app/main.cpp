@@ -104,7 +104,19 @@ int main(int argc, char** argv) {
     }
     halvorn::HeadlessRunOptions options{.Play = play};
     if (asked.ReportFile) options.ReportFile = *asked.ReportFile;
-    // Without a window and without a length asked for, the game plays itself for its default length.
-    if (!asked.Headless && !asked.LengthAsked) options.Play.Autoplay = true;
+    // Without a window and without a length asked for, the game plays itself for its default length, on
+    // a save of its own unless one is given: the automated player's progress is not the player's.
+    std::optional<halvorn::ScratchSaveFolder> ownSave;
+    if (!asked.Headless && !asked.LengthAsked) {
+        options.Play.Autoplay = true;
+        if (!saveDirectory) {
+            if (ownSave.emplace().Path().empty()) {
+                std::fprintf(stderr, "halvorn: no folder for the automated player's save could be made\n");
+                return 1;
+            }
+            options.Play.Session.SaveDirectory = ownSave->Path();
+            std::fprintf(stderr, "halvorn: the automated player plays on a save of its own, not on yours\n");
+        }
+    }
     return halvorn::RunHeadless(options);
 }

@@ -30,6 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     arguments.push_back(argument);
+    // Twice: an option left waiting for its value takes the first as that value (a file named "--help").
+    arguments.emplace_back("--help");
     arguments.emplace_back("--help");
     std::vector<char*> argv;
     for (std::string& each : arguments) argv.push_back(each.data());
