@@ -65,16 +65,8 @@ void CivilianMineResource::StartWorking() {
     if (spot == nullptr) return;
     _isWorking = true;
     if (CivilianAnimator* animator = Animator()) animator->SetMiningAnimation(true);
-    StopListening();
-    _listenedProcess = spot->Handle<ProcessCore>();
-    _workDone = spot->OnProcessEndAction.Subscribe(WhileInUse([this] { OnWorkDone(); }), spot->GetHandleId());
+    _workDone.Listen(*spot, WhileInUse([this] { OnWorkDone(); }));
     spot->StartProcessing();
-}
-
-void CivilianMineResource::StopListening() {
-    if (ProcessCore* process = _listenedProcess.Get()) process->OnProcessEndAction.Unsubscribe(_workDone);
-    _listenedProcess = {};
-    _workDone = {};
 }
 
 void CivilianMineResource::OnWorkDone() {
@@ -82,7 +74,7 @@ void CivilianMineResource::OnWorkDone() {
     CivilianGemStackArea* stack = GemStack();
     if (auto* mine = dynamic_cast<MineWorkSpot*>(spot); mine != nullptr && stack != nullptr)
         mine->GatherResource(*stack);
-    StopListening();
+    _workDone.Stop();
     if (CivilianAnimator* animator = Animator()) animator->SetMiningAnimation(false);
     if (!GemStackIsFull()) {
         World* world = GetWorld();
@@ -98,7 +90,7 @@ void CivilianMineResource::OnWorkDone() {
 void CivilianMineResource::OnEnd() {
     // A pause armed in this visit ends with it: a miner set free mid-pause does not go back to work.
     _pause.Kill();
-    StopListening();
+    _workDone.Stop();
 }
 
 }  // namespace halvorn

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/events/Event.h"
 #include "game/civilians/actions/CivilianStateAction.h"
-#include "game/framework/ProcessCore.h"
+#include "game/framework/ProcessEndListener.h"
 
 namespace halvorn {
 
@@ -19,12 +18,10 @@ private:
     void WalkToSpot();
     void StartWorking();
     void OnWorkDone();
-    void StopListening();
 
     bool _isWorking = false;
     bool _isLookingSpot = false;
-    SubscriptionToken _workDone;
-    Ref<ProcessCore> _listenedProcess;
+    ProcessEndListener _workDone;
     TweenHandle _pause;
 };
 

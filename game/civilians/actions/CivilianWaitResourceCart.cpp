@@ -75,16 +75,8 @@ void CivilianWaitResourceCart::StartWorking() {
     }
     _isWorking = true;
     if (CivilianAnimator* animator = Animator()) animator->SetGatheringAnimation(true);
-    StopListening();
-    _listenedProcess = spot->Handle<ProcessCore>();
-    _workDone = spot->OnProcessEndAction.Subscribe(WhileInUse([this] { OnWorkDone(); }), spot->GetHandleId());
+    _workDone.Listen(*spot, WhileInUse([this] { OnWorkDone(); }));
     spot->StartProcessing();
-}
-
-void CivilianWaitResourceCart::StopListening() {
-    if (ProcessCore* process = _listenedProcess.Get()) process->OnProcessEndAction.Unsubscribe(_workDone);
-    _listenedProcess = {};
-    _workDone = {};
 }
 
 void CivilianWaitResourceCart::LeaveSpot() {
@@ -94,7 +86,7 @@ void CivilianWaitResourceCart::LeaveSpot() {
 }
 
 void CivilianWaitResourceCart::OnWorkDone() {
-    StopListening();
+    _workDone.Stop();
     if (CivilianAnimator* animator = Animator()) animator->SetGatheringAnimation(false);
     CivilianWorkSpot* spot = Cache().CurrentWorkSpot.Get();
     if (GemCaveController* cart = CartOf(spot)) {
@@ -112,7 +104,7 @@ void CivilianWaitResourceCart::OnWorkDone() {
 
 void CivilianWaitResourceCart::OnEnd() {
     _pause.Kill();
-    StopListening();
+    _workDone.Stop();
 }
 
 }  // namespace halvorn
