@@ -14,6 +14,7 @@ foreach(case IN LISTS cases)
   file(MAKE_DIRECTORY "${WORK}/tmp")
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env ${environment} HOME=${WORK}/home XDG_DATA_HOME=${WORK}/home/data
+            LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan-system-libraries.supp
             TMPDIR=${WORK}/tmp ${HALVORN} --assets ${ASSETS}
     RESULT_VARIABLE code
     OUTPUT_VARIABLE out
