@@ -66,7 +66,8 @@ bench: configure
 asan-test:
 	@$(MAKE) --no-print-directory test PRESET=asan
 
-# Each fuzz target runs for FUZZ_SECONDS on its own corpus folder (kept in build/fuzz/corpus).
+# Each fuzz target runs for FUZZ_SECONDS on its own corpus folder (kept in build/fuzz/corpus). Paths are
+# absolute: a target may work in a folder of its own.
 fuzz:
 	@scripts/setup fuzz
 	@cmake --preset fuzz >/dev/null
@@ -74,7 +75,8 @@ fuzz:
 	@for program in $$(cat build/fuzz/fuzz-programs.txt | tr ';' ' '); do \
 	  echo "== $$program"; mkdir -p build/fuzz/corpus/$$program; \
 	  build/fuzz/$$program -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	    build/fuzz/corpus/$$program $$([ -d fuzz/seeds/$$program ] && echo fuzz/seeds/$$program) 2>&1 \
+	    -artifact_prefix=$(CURDIR)/build/fuzz/ $(CURDIR)/build/fuzz/corpus/$$program \
+	    $$([ -d fuzz/seeds/$$program ] && echo $(CURDIR)/fuzz/seeds/$$program) 2>&1 \
 	    | tail -n 12; [ $${PIPESTATUS[0]} -eq 0 ] || exit 1; \
 	done
 

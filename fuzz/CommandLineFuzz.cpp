@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,15 @@
 #include "app/main.cpp"
 #undef main
 
+#include <unistd.h>
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // A command line the help flag does not stop may start the game or name files to write: it does so in
+    // a folder of its own, never in the player's save folder or the fuzzer's working folder.
+    static char folder[] = "/tmp/halvorn-cli-fuzz-XXXXXX";
+    if (mkdtemp(folder) == nullptr || chdir(folder) != 0) std::abort();
+    setenv("HOME", folder, 1);
+    setenv("XDG_DATA_HOME", folder, 1);
     // The help text of every run is not worth the time of writing it.
     if (std::freopen("/dev/null", "w", stdout) == nullptr) return 0;
     return 0;
