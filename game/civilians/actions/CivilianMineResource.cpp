@@ -28,14 +28,7 @@ void CivilianMineResource::WalkToSpot() {
     _isWorking = false;
     _isLookingSpot = false;
     Cache().CurrentPathIndex = 0;
-    // Not there until the new path has been walked.
-    Cache().ReachTarget = false;
-    const CivilianWorkSpot* spot = Cache().CurrentWorkSpot.Get();
-    if (spot == nullptr) return;
-    const std::weak_ptr<CivilianBrain> brain = _brain;
-    Brain().SetPath(spot->GetTransform().Position(), [brain] {
-        if (auto held = brain.lock()) held->Cache.CanRotate = true;
-    });
+    WalkToCurrentWorkSpot();
 }
 
 void CivilianMineResource::OnFixedUpdate() {

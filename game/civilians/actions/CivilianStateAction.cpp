@@ -9,6 +9,7 @@
 #include "game/civilians/CivilianAnimator.h"
 #include "game/civilians/CivilianData.h"
 #include "game/civilians/CivilianGemStackArea.h"
+#include "game/civilians/CivilianWorkSpot.h"
 
 namespace halvorn {
 
@@ -106,6 +107,16 @@ bool CivilianStateAction::FaceSpot(const ::halvorn::Transform& spot) const {
         return true;
     TurnTowards(target, RotationSpeed() * DeltaTime());
     return false;
+}
+
+void CivilianStateAction::WalkToCurrentWorkSpot() const {
+    Cache().ReachTarget = false;
+    const CivilianWorkSpot* spot = Cache().CurrentWorkSpot.Get();
+    if (spot == nullptr) return;
+    const std::weak_ptr<CivilianBrain> brain = _brain;
+    Brain().SetPath(spot->GetTransform().Position(), [brain] {
+        if (auto held = brain.lock()) held->Cache.CanRotate = true;
+    });
 }
 
 }  // namespace halvorn

@@ -52,6 +52,9 @@ protected:
     void TurnTowards(Quaternion target, float factor) const;
     // Once the path end is reached: turns toward the spot's rotation and tells whether it faces it.
     bool FaceSpot(const ::halvorn::Transform& spot) const;
+    // Asks for a path to the civilian's work spot; the civilian is not there until it has walked it, and
+    // may turn once it has.
+    void WalkToCurrentWorkSpot() const;
 
     std::shared_ptr<CivilianBrain> _brain;
 };

@@ -29,13 +29,7 @@ void CivilianWaitResourceCart::OnStart() {
 void CivilianWaitResourceCart::WalkToSpot() {
     _isWorking = false;
     _isLookingSpot = false;
-    Cache().ReachTarget = false;
-    const CivilianWorkSpot* spot = Cache().CurrentWorkSpot.Get();
-    if (spot == nullptr) return;
-    const std::weak_ptr<CivilianBrain> brain = _brain;
-    Brain().SetPath(spot->GetTransform().Position(), [brain] {
-        if (auto held = brain.lock()) held->Cache.CanRotate = true;
-    });
+    WalkToCurrentWorkSpot();
 }
 
 void CivilianWaitResourceCart::OnFixedUpdate() {
